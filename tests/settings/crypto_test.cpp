@@ -16,7 +16,6 @@
 
 using namespace tarvelin;
 using namespace tarvelin::rezezadovu::supports::crypto;
-using rezezadovu::contracts::crypto::ISymmetricCipher;
 using settings_test::TempDir;
 
 namespace {
@@ -24,6 +23,40 @@ namespace {
 std::span<const guint8> bytes_of(const std::string& s) {
     return {reinterpret_cast<const guint8*>(s.data()), s.size()};
 }
+// A cipher's output as the C face hands it out: `declared` bytes and the zero after them,
+// the first `count` of them meaningful.
+struct CipherOutput {
+    std::vector<guint8> bytes;
+    gint declared = 0;
+    gint count = 0;
+};
+
+// Runs an exported encrypt or decrypt on the cipher; its error is thrown.
+template <class CSelf>
+CipherOutput run(void (*op)(CSelf*, const guint8*, gint, guint8**, gint*, gint*, GError**), gpointer cipher,
+                 std::span<const guint8> data) {
+    guint8* buffer = nullptr;
+    gint declared = -1, count = -1;
+    GError* error = nullptr;
+    op(static_cast<CSelf*>(cipher), data.data(), static_cast<gint>(data.size()), &buffer, &declared, &count, &error);
+    gobj::check(error);
+    CipherOutput out{std::vector<guint8>(buffer, buffer + declared + 1), declared, count};
+    g_free(buffer);
+    return out;
+}
+CipherOutput encrypt(OpenSSLSymmetricCipher& c, std::span<const guint8> data) {
+    return run(&tarvelin_rezezadovu_contracts_crypto_isymmetric_cipher_encrypt, c.gobj(), data);
+}
+CipherOutput decrypt(OpenSSLSymmetricCipher& c, std::span<const guint8> data) {
+    return run(&tarvelin_rezezadovu_contracts_crypto_isymmetric_cipher_decrypt, c.gobj(), data);
+}
+CipherOutput encrypt(OpenSSLAsymmetricCipher& c, std::span<const guint8> data) {
+    return run(&tarvelin_rezezadovu_contracts_crypto_iasymmetric_cipher_encrypt, c.gobj(), data);
+}
+CipherOutput decrypt(OpenSSLAsymmetricCipher& c, std::span<const guint8> data) {
+    return run(&tarvelin_rezezadovu_contracts_crypto_iasymmetric_cipher_decrypt, c.gobj(), data);
+}
+
 std::string text_of(const CipherOutput& out) {
     return std::string(reinterpret_cast<const char*>(out.bytes.data()), static_cast<size_t>(out.count));
 }
@@ -115,9 +148,9 @@ TEST(SymmetricCipher, MatchesTheOpensslCommandLine) {
         ASSERT_TRUE(openssl_encrypt(c.plain, k, iv, expected)) << "openssl enc failed";
         auto cipher = OpenSSLSymmetricCipher::create();
         cipher->initialize(c.key, c.salt);
-        CipherOutput out = cipher->encrypt(bytes_of(c.plain));
+        CipherOutput out = encrypt(*cipher, bytes_of(c.plain));
         EXPECT_EQ(text_of(out), expected) << c.key << "/" << c.salt;
-        EXPECT_EQ(text_of(cipher->decrypt(bytes_of(expected))), c.plain);
+        EXPECT_EQ(text_of(decrypt(*cipher, bytes_of(expected))), c.plain);
     }
 }
 
@@ -131,17 +164,17 @@ TEST(SymmetricCipher, SizesAndTheTrailingZero) {
     } cases[] = {{0, 16, 16}, {1, 16, 17}, {15, 16, 31}, {16, 32, 32}, {17, 32, 33}, {1000, 1008, 1016}};
     for (const auto& c : cases) {
         std::string plain(c.n, 'p');
-        CipherOutput out = cipher->encrypt(bytes_of(plain));
+        CipherOutput out = encrypt(*cipher, bytes_of(plain));
         EXPECT_EQ(out.count, c.count) << c.n;
         EXPECT_EQ(out.declared, c.declared) << c.n;
         EXPECT_EQ(out.bytes[static_cast<size_t>(out.count)], 0) << c.n;
-        CipherOutput back = cipher->decrypt(std::span(out.bytes.data(), static_cast<size_t>(out.count)));
+        CipherOutput back = decrypt(*cipher, std::span(out.bytes.data(), static_cast<size_t>(out.count)));
         EXPECT_EQ(back.count, static_cast<int>(c.n));
         EXPECT_EQ(back.declared, out.count + 1);
         EXPECT_EQ(text_of(back), plain);
     }
-    CipherOutput empty = cipher->encrypt({});
-    CipherOutput none = cipher->decrypt(std::span(empty.bytes.data(), 16));
+    CipherOutput empty = encrypt(*cipher, {});
+    CipherOutput none = decrypt(*cipher, std::span(empty.bytes.data(), 16));
     EXPECT_EQ(none.count, 0);
     EXPECT_EQ(none.declared, 17);
     EXPECT_EQ(none.bytes[0], 0);
@@ -152,27 +185,27 @@ TEST(SymmetricCipher, KeyMaterialAndDeterminism) {
     auto b = OpenSSLSymmetricCipher::create();
     std::string plain = "same input";
     // Before any key: an all-zero key and IV, which still round-trips.
-    EXPECT_EQ(text_of(a->decrypt(bytes_of(text_of(a->encrypt(bytes_of(plain)))))), plain);
+    EXPECT_EQ(text_of(decrypt(*a, bytes_of(text_of(encrypt(*a, bytes_of(plain)))))), plain);
     a->initialize("k", "abcdefgh-one");
     b->initialize("k", "abcdefgh-two");  // only the first 8 salt bytes count
-    EXPECT_EQ(text_of(a->encrypt(bytes_of(plain))), text_of(b->encrypt(bytes_of(plain))));
-    EXPECT_EQ(text_of(a->encrypt(bytes_of(plain))), text_of(a->encrypt(bytes_of(plain))));
+    EXPECT_EQ(text_of(encrypt(*a, bytes_of(plain))), text_of(encrypt(*b, bytes_of(plain))));
+    EXPECT_EQ(text_of(encrypt(*a, bytes_of(plain))), text_of(encrypt(*a, bytes_of(plain))));
     b->initialize("K", "abcdefgh");
-    EXPECT_NE(text_of(a->encrypt(bytes_of(plain))), text_of(b->encrypt(bytes_of(plain))));
+    EXPECT_NE(text_of(encrypt(*a, bytes_of(plain))), text_of(encrypt(*b, bytes_of(plain))));
 }
 
 TEST(SymmetricCipher, Failures) {
     auto cipher = OpenSSLSymmetricCipher::create();
     cipher->initialize("right", "salt-a");
-    std::string sealed = text_of(cipher->encrypt(bytes_of("payload")));
+    std::string sealed = text_of(encrypt(*cipher, bytes_of("payload")));
     auto other = OpenSSLSymmetricCipher::create();
     other->initialize("wrong", "salt-a");
     const char* final_failure = "Failed to decrypt data finally";
-    expect_crypto_error([&] { other->decrypt(bytes_of(sealed)); }, final_failure);
-    expect_crypto_error([&] { cipher->decrypt({}); }, final_failure);
-    expect_crypto_error([&] { cipher->decrypt(bytes_of(std::string(15, 'x'))); }, final_failure);
+    expect_crypto_error([&] { decrypt(*other, bytes_of(sealed)); }, final_failure);
+    expect_crypto_error([&] { decrypt(*cipher, {}); }, final_failure);
+    expect_crypto_error([&] { decrypt(*cipher, bytes_of(std::string(15, 'x'))); }, final_failure);
     // The object stays usable after a failure.
-    EXPECT_EQ(text_of(cipher->decrypt(bytes_of(sealed))), "payload");
+    EXPECT_EQ(text_of(decrypt(*cipher, bytes_of(sealed))), "payload");
 }
 
 TEST(SymmetricCipher, CFaceDispatchesAndReportsErrors) {
@@ -233,9 +266,10 @@ OpenSSLAsymmetricCipher& shared_pair() {
 }  // namespace
 
 TEST(AsymmetricCipher, SaveKeyGivesPemTexts) {
-    KeyTexts keys = shared_pair().save_key();
-    std::string pub(keys.public_key.begin(), keys.public_key.end());
-    std::string priv(keys.private_key.begin(), keys.private_key.end());
+    std::vector<guint8> public_key, private_key;
+    shared_pair().save_key(public_key, private_key);
+    std::string pub(public_key.begin(), public_key.end());
+    std::string priv(private_key.begin(), private_key.end());
     EXPECT_EQ(pub.rfind("-----BEGIN PUBLIC KEY-----\n", 0), 0u);
     EXPECT_EQ(priv.rfind("-----BEGIN PRIVATE KEY-----\n", 0), 0u);
     EXPECT_EQ(pub.back(), '\0');
@@ -243,7 +277,7 @@ TEST(AsymmetricCipher, SaveKeyGivesPemTexts) {
     EXPECT_EQ(pub.find('\0'), pub.size() - 1);
 
     auto empty = OpenSSLAsymmetricCipher::create();
-    expect_crypto_error([&] { empty->save_key(); }, "No key: initialize or load one first.");
+    expect_crypto_error([&] { empty->save_key(public_key, private_key); }, "No key: initialize or load one first.");
     TempDir dir;
     expect_crypto_error([&] { empty->save_key_file(dir.file("a.pub"), dir.file("a.key")); },
                         "No key: initialize or load one first.");
@@ -254,25 +288,25 @@ TEST(AsymmetricCipher, RoundTripsAndLimits) {
     auto& pair = shared_pair();
     for (size_t n : {size_t(0), size_t(1), size_t(100), size_t(214)}) {
         std::string plain(n, 'r');
-        CipherOutput a = pair.encrypt(bytes_of(plain));
-        CipherOutput b = pair.encrypt(bytes_of(plain));
+        CipherOutput a = encrypt(pair, bytes_of(plain));
+        CipherOutput b = encrypt(pair, bytes_of(plain));
         EXPECT_EQ(a.count, 256) << n;
         EXPECT_EQ(a.declared, 256) << n;
         EXPECT_NE(text_of(a), text_of(b)) << "OAEP is randomised";
-        CipherOutput back = pair.decrypt(std::span(a.bytes.data(), static_cast<size_t>(a.count)));
+        CipherOutput back = decrypt(pair, std::span(a.bytes.data(), static_cast<size_t>(a.count)));
         EXPECT_EQ(back.count, static_cast<int>(n));
         EXPECT_EQ(text_of(back), plain);
     }
     try {
-        pair.encrypt(bytes_of(std::string(215, 'x')));
+        encrypt(pair, bytes_of(std::string(215, 'x')));
         ADD_FAILURE() << "215 bytes encrypted";
     } catch (const gobj::Error& e) {
         EXPECT_EQ(e.message(), "Failed to encrypt data.");
         EXPECT_LE(e.code(), 0);
     }
     auto empty = OpenSSLAsymmetricCipher::create();
-    expect_crypto_error([&] { empty->encrypt(bytes_of("x")); }, "Failed to create public key context.");
-    expect_crypto_error([&] { empty->decrypt(bytes_of("x")); }, "Failed to create public key context.");
+    expect_crypto_error([&] { encrypt(*empty, bytes_of("x")); }, "Failed to create public key context.");
+    expect_crypto_error([&] { decrypt(*empty, bytes_of("x")); }, "Failed to create public key context.");
 }
 
 TEST(AsymmetricCipher, KeyFilesPermissionsAndLoading) {
@@ -294,9 +328,9 @@ TEST(AsymmetricCipher, KeyFilesPermissionsAndLoading) {
     sender->load_public_key(pub);
     receiver->load_private_key(priv);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    CipherOutput sealed = sender->encrypt(bytes_of("hello"));
-    EXPECT_EQ(text_of(receiver->decrypt(std::span(sealed.bytes.data(), 256))), "hello");
-    EXPECT_THROW(sender->decrypt(std::span(sealed.bytes.data(), 256)), gobj::Error);
+    CipherOutput sealed = encrypt(*sender, bytes_of("hello"));
+    EXPECT_EQ(text_of(decrypt(*receiver, std::span(sealed.bytes.data(), 256))), "hello");
+    EXPECT_THROW(decrypt(*sender, std::span(sealed.bytes.data(), 256)), gobj::Error);
 
     testing::internal::CaptureStdout();
     sender->print_public();
@@ -308,7 +342,7 @@ TEST(AsymmetricCipher, KeyFilesPermissionsAndLoading) {
     // A file without a key leaves the object without one.
     settings_test::write_file(dir.file("junk.pem"), "not a key");
     expect_crypto_error([&] { sender->load_public_key(dir.file("junk.pem")); }, "Failed to load public key.");
-    expect_crypto_error([&] { sender->encrypt(bytes_of("x")); }, "Failed to create public key context.");
+    expect_crypto_error([&] { encrypt(*sender, bytes_of("x")); }, "Failed to create public key context.");
     expect_crypto_error([&] { receiver->load_private_key(dir.file("missing.pem")); }, "Failed to load private key.");
     EXPECT_FALSE(receiver->has_key());
     testing::internal::CaptureStdout();
