@@ -1,0 +1,266 @@
+// Export benchmark: a table of five columns (int, bigint, double, text, timestamp) read
+// through a dialect connection (execute_as_model) and written as CSV by DsvExtractor's
+// export_to_file, timed beside the product's command-line client writing the same rows as
+// CSV (sqlite3 -csv; psql \copy ... to stdout csv). Prints rows/s of our fetch, our
+// write, both together and the client, the ratio, and peak memory per row; checks that
+// both files hold the same number of records.
+//
+//   bench_export [sqlite] [postgresql]      (EXPORT_ROWS overrides the row counts)
+#include <tarvelin/providers/providers.h>
+#include <tarvelin/rezezadovu/data.h>
+#include <tarvelin/rezezadovu/rezezadovu.h>
+#include <tarvelin/rezezadovu/postgresql.h>
+#include <tarvelin/rezezadovu/sqlite.h>
+
+#include <glib/gstdio.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Connection = TarvelinRezezadovuContractsDatabaseIConnection;
+using Clock = std::chrono::steady_clock;
+
+std::string env(const char* name, const std::string& fallback = "") {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+// Resident or peak resident size in kB, from /proc/self/status.
+long status_kb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::string(key).size());
+    return 0;
+}
+
+// Lets the peak resident size start again from the present one.
+bool reset_peak() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
+    return bool(out);
+}
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Lines of a file, and so its records when no field holds a line end.
+std::size_t lines_of(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::size_t n = 0;
+    std::string line;
+    while (std::getline(in, line)) ++n;
+    return n;
+}
+
+void fail(const char* what, GError* error) {
+    std::fprintf(stderr, "bench_export: %s: %s\n", what, error ? error->message : "no result");
+    if (error) g_error_free(error);
+    std::exit(1);
+}
+
+void run(Connection* c, const std::string& sql) {
+    GError* error = nullptr;
+    tarvelin_rezezadovu_contracts_database_iconnection_execute_no_query(c, sql.c_str(), FALSE, &error);
+    if (error) fail(sql.c_str(), error);
+}
+
+struct Figures {
+    std::size_t rows = 0;
+    double fetch = 0, write = 0;  // seconds
+    double peak_bytes = 0;        // above the resident size at the start
+    std::size_t records = 0;      // data records in the file
+};
+
+// Ours: the whole table through execute_as_model, then export_to_file.
+Figures ours(Connection* c, const std::string& select, const std::string& file) {
+    Figures f;
+    malloc_trim(0);
+    long before = status_kb("VmRSS:");
+    bool peak_ok = reset_peak();
+    auto start = Clock::now();
+    GError* error = nullptr;
+    TarvelinProvidersContractsTableModel* table =
+        tarvelin_rezezadovu_contracts_database_iconnection_execute_as_model(c, select.c_str(), FALSE, &error);
+    if (!table) fail("fetch", error);
+    f.fetch = seconds_since(start);
+    f.rows = g_list_model_get_n_items(G_LIST_MODEL(table));
+    auto* csv = tarvelin_rezezadovu_supports_data_extractors_dsv_extractor_new("csv");
+    start = Clock::now();
+    gint written = tarvelin_rezezadovu_contracts_data_iexporter_export_to_file(
+        TARVELIN_REZEZADOVU_CONTRACTS_DATA_IEXPORTER(csv), table, file.c_str(), nullptr, nullptr, &error);
+    if (written < 0) fail("export", error);
+    f.write = seconds_since(start);
+    f.peak_bytes = peak_ok ? double(status_kb("VmHWM:") - before) * 1024.0 : -1;
+    g_object_unref(csv);
+    g_object_unref(table);
+    f.records = lines_of(file) - 1;  // the header line
+    return f;
+}
+
+// The client: a shell command writing CSV to `file`; its peak is the child's whole one.
+Figures client(const std::string& command, const std::string& file) {
+    Figures f;
+    auto start = Clock::now();
+    std::string line = command + " > '" + file + "'";
+    if (std::system(line.c_str()) != 0) {
+        std::fprintf(stderr, "bench_export: failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+    f.write = seconds_since(start);
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    f.peak_bytes = double(usage.ru_maxrss) * 1024.0;
+    f.records = lines_of(file);
+    f.rows = f.records;
+    return f;
+}
+
+void report(const char* name, const Figures& our, const Figures& their) {
+    double n = double(our.rows);
+    double total = our.fetch + our.write;
+    std::printf("%-11s %9zu %12.0f %12.0f %12.0f %12.0f %7.2f %10.1f %10.1f  %s\n", name, our.rows, n / our.fetch,
+                n / our.write, n / total, double(their.rows) / their.write, total / their.write, our.peak_bytes / n,
+                their.peak_bytes / double(their.rows),
+                our.records == their.records ? "same records" : "RECORD COUNTS DIFFER");
+}
+
+// ---------------------------------------------------------------- SQLite
+
+bool sqlite_scenario(std::size_t rows, const std::string& dir) {
+    std::string db = dir + "/export.db", ours_csv = dir + "/ours.csv", client_csv = dir + "/sqlite3.csv";
+    auto* sqlite = tarvelin_rezezadovu_supports_database_sq_lite_connection_new();
+    auto* c = TARVELIN_REZEZADOVU_CONTRACTS_DATABASE_ICONNECTION(sqlite);
+    auto* server = tarvelin_providers_contracts_server_new();
+    tarvelin_providers_contracts_server_set_filename(server, db.c_str());
+    GError* error = nullptr;
+    tarvelin_rezezadovu_contracts_database_iconnection_open(c, server, nullptr, &error);
+    if (error) fail("open", error);
+    run(c, "CREATE TABLE t (id INTEGER PRIMARY KEY, big BIGINT, ratio DOUBLE, label TEXT, stamp TIMESTAMP)");
+    run(c, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rows) +
+               ") INSERT INTO t SELECT i, i * 4294967296, i / 7.0, 'label ' || i, "
+               "datetime(1700000000 + i, 'unixepoch') FROM n");
+    const char* select = "SELECT id, big, ratio, label, stamp FROM t ORDER BY id";
+    // The client first: its shell is forked from this process, whose pages it would count
+    // as its own after our run.
+    Figures their = client("sqlite3 -csv '" + db + "' '" + select + "'", client_csv);
+    Figures our = ours(c, select, ours_csv);
+    tarvelin_rezezadovu_contracts_database_iconnection_close(c);
+    g_object_unref(sqlite);
+    g_object_unref(server);
+    report("SQLite", our, their);
+    for (const auto& f : {db, ours_csv, client_csv}) g_unlink(f.c_str());
+    return our.records == their.records && our.records == rows;
+}
+
+// ---------------------------------------------------------------- PostgreSQL
+
+std::optional<bool> postgresql_scenario(std::size_t rows, const std::string& dir) {
+    std::string host = env("TARVELIN_PG_HOST"), port = env("TARVELIN_PG_PORT"), user = env("TARVELIN_PG_USER"),
+                password = env("TARVELIN_PG_PASSWORD"), database = env("TARVELIN_PG_DATABASE");
+    if (host.empty() || port.empty()) return std::nullopt;
+    std::string ours_csv = dir + "/ours.csv", client_csv = dir + "/psql.csv";
+    std::string table = "bench_export_" + std::to_string(getpid());
+    auto* pg = tarvelin_rezezadovu_supports_database_postgre_sql_connection_new();
+    auto* c = TARVELIN_REZEZADOVU_CONTRACTS_DATABASE_ICONNECTION(pg);
+    auto* server = tarvelin_providers_contracts_server_new();
+    tarvelin_providers_contracts_server_set_host(server, host.c_str());
+    tarvelin_providers_contracts_server_set_port(server, std::atoi(port.c_str()));
+    tarvelin_providers_contracts_server_set_username(server, user.c_str());
+    tarvelin_providers_contracts_server_set_password(server, password.c_str());
+    tarvelin_providers_contracts_server_set_initial(server, database.c_str());
+    GError* error = nullptr;
+    tarvelin_rezezadovu_contracts_database_iconnection_open(c, server, nullptr, &error);
+    if (error) fail("open", error);
+    run(c, "CREATE TABLE " + table +
+               " (id integer PRIMARY KEY, big bigint, ratio double precision, label text, stamp timestamp)");
+    run(c, "INSERT INTO " + table + " SELECT i, i::bigint * 4294967296, i / 7.0, 'label ' || i, "
+                                    "to_timestamp(1700000000 + i) AT TIME ZONE 'UTC' FROM generate_series(1, " +
+               std::to_string(rows) + ") AS i");
+    std::string select = "SELECT id, big, ratio, label, stamp FROM " + table + " ORDER BY id";
+    std::string conninfo = "host=" + host + " port=" + port + " user=" + user + " dbname=" + database;
+    Figures their = client("PGPASSWORD='" + password + "' psql -X -q '" + conninfo + "' -c '\\copy (" + select +
+                               ") to stdout csv'",
+                           client_csv);
+    Figures our = ours(c, select, ours_csv);
+    run(c, "DROP TABLE " + table);
+    tarvelin_rezezadovu_contracts_database_iconnection_close(c);
+    g_object_unref(pg);
+    g_object_unref(server);
+    report("PostgreSQL", our, their);
+    for (const auto& f : {ours_csv, client_csv}) g_unlink(f.c_str());
+    return our.records == their.records && our.records == rows;
+}
+
+// Runs one scenario in a child process of its own, so that its peak memory (and its
+// client's) is its own; true when the child reported success.
+bool isolated(const std::function<bool(const std::string& dir)>& scenario) {
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child == 0) {
+        gchar* dir = g_dir_make_tmp("bench-export-XXXXXX", nullptr);
+        // A host starts the logging facade first: every statement a connection runs is logged.
+        std::string logs = std::string(dir) + "/logs";
+        g_mkdir_with_parents(logs.c_str(), 0700);
+        tarvelin_rezezadovu_foundation_services_initialize();
+        tarvelin_rezezadovu_foundation_services_register_type(TARVELIN_REZEZADOVU_CONTRACTS_LOG_TYPE_ILOG_MANAGER,
+                                                              TARVELIN_REZEZADOVU_SUPPORTS_LOG_TYPE_LOG_MANAGER);
+        tarvelin_rezezadovu_foundation_logging_service_initialize(
+            "bench", TARVELIN_REZEZADOVU_CONTRACTS_LOG_LOG_LEVEL_PLAIN, logs.c_str(), 1 << 20);
+        bool ok = scenario(dir);
+        tarvelin_rezezadovu_foundation_logging_service_shutdown();
+        if (GDir* d = g_dir_open(logs.c_str(), 0, nullptr)) {
+            while (const char* name = g_dir_read_name(d)) g_unlink((logs + "/" + name).c_str());
+            g_dir_close(d);
+        }
+        g_rmdir(logs.c_str());
+        g_rmdir(dir);
+        g_free(dir);
+        std::fflush(stdout);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto wanted = [&](const char* name) {
+        if (argc < 2) return true;
+        for (int i = 1; i < argc; ++i)
+            if (g_ascii_strcasecmp(argv[i], name) == 0) return true;
+        return false;
+    };
+    auto rows_of = [](std::size_t fallback) {
+        return std::size_t(g_ascii_strtoull(env("EXPORT_ROWS", std::to_string(fallback)).c_str(), nullptr, 10));
+    };
+    std::printf("%-11s %9s %12s %12s %12s %12s %7s %10s %10s\n", "scenario", "rows", "fetch r/s", "write r/s",
+                "ours r/s", "client r/s", "ratio", "ours B/row", "cli B/row");
+    bool ok = true;
+    if (wanted("sqlite")) ok = isolated([&](const std::string& dir) { return sqlite_scenario(rows_of(1'000'000), dir); }) && ok;
+    if (wanted("postgresql")) {
+        ok = isolated([&](const std::string& dir) {
+                 auto result = postgresql_scenario(rows_of(200'000), dir);
+                 if (!result)
+                     std::printf("%-11s skipped: TARVELIN_PG_HOST and TARVELIN_PG_PORT are not set\n", "PostgreSQL");
+                 return result.value_or(true);
+             }) &&
+             ok;
+    }
+    std::printf("\nours r/s: fetch and write together; ratio: our time over the client's. B/row: our peak resident\n"
+                "bytes above the start of the run (the model holds every row), and the client's whole peak.\n");
+    return ok ? 0 : 1;
+}
