@@ -4,6 +4,10 @@
 #include "providers/gobj/log.hpp"
 #include "rezezadovu/supports/data/extractors/json_text.hpp"
 
+#include <json-glib/json-glib.h>
+
+#include "providers/contracts/value_numeric.hpp"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -22,34 +26,104 @@ Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
-std::string shortest(double value) {
-    char buffer[G_ASCII_DTOSTR_BUF_SIZE];
-    int digits = 1;
-    for (; digits < 17; ++digits) {
-        g_ascii_formatd(buffer, sizeof buffer, ("%." + std::to_string(digits) + "g").c_str(), value);
-        if (g_ascii_strtod(buffer, nullptr) == value) break;
+namespace {
+
+// A string between double quotes, escaped as JSON requires.
+void append_quoted(std::string& out, std::string_view value) {
+    out += '"';
+    for (char ch : value) {
+        auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    out += gobj::take_string(g_strdup_printf("\\u%04x", c));
+                } else {
+                    out += ch;
+                }
+        }
     }
-    if (digits == 17) g_ascii_formatd(buffer, sizeof buffer, "%.17g", value);
-    // Whole numbers of ordinary size without an exponent: 100 rather than 1e+02.
-    const char* e = strchr(buffer, 'e');
-    int exponent = e ? atoi(e + 1) : 0;
-    if (e && exponent >= 0 && exponent < 17 && exponent >= digits - 1)
-        g_ascii_formatd(buffer, sizeof buffer, "%.0f", value);
-    return buffer;
+    out += '"';
 }
 
-std::string Value::as_text() const {
+// The compact JSON text of a value; numbers as they were read.
+void append_compact(std::string& out, const Value& v) {
+    switch (v.kind) {
+        case Value::Kind::Null: out += "null"; return;
+        case Value::Kind::True: out += "true"; return;
+        case Value::Kind::False: out += "false"; return;
+        case Value::Kind::Integer:
+        case Value::Kind::Number: out += v.text; return;
+        case Value::Kind::String: append_quoted(out, v.text); return;
+        case Value::Kind::Array:
+            out += '[';
+            for (size_t i = 0; i < v.items.size(); ++i) {
+                if (i) out += ',';
+                append_compact(out, v.items[i]);
+            }
+            out += ']';
+            return;
+        case Value::Kind::Object:
+            out += '{';
+            for (size_t i = 0; i < v.members.size(); ++i) {
+                if (i) out += ',';
+                append_quoted(out, v.members[i].first);
+                out += ':';
+                append_compact(out, v.members[i].second);
+            }
+            out += '}';
+            return;
+    }
+}
+
+// A JSON number: an optional minus, digits without a leading zero, an optional fraction
+// and exponent.
+bool is_json_number(std::string_view t) {
+    size_t i = 0, n = t.size();
+    if (i < n && t[i] == '-') ++i;
+    size_t digits = i;
+    while (i < n && g_ascii_isdigit(t[i])) ++i;
+    if (i == digits || (t[digits] == '0' && i - digits > 1)) return false;
+    if (i < n && t[i] == '.') {
+        size_t fraction = ++i;
+        while (i < n && g_ascii_isdigit(t[i])) ++i;
+        if (i == fraction) return false;
+    }
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t exponent = i;
+        while (i < n && g_ascii_isdigit(t[i])) ++i;
+        if (i == exponent) return false;
+    }
+    return i == n;
+}
+
+}  // namespace
+
+std::optional<std::string> Value::as_text() const {
     switch (kind) {
         case Kind::Integer:
         case Kind::Number:
         case Kind::String:
             return text;
         case Kind::True:
-            return "true";
+            return std::string("true");
         case Kind::False:
-            return "false";
-        default:
-            return {};
+            return std::string("false");
+        case Kind::Null:
+            return std::nullopt;
+        default: {
+            std::string out;
+            append_compact(out, *this);
+            return out;
+        }
     }
 }
 
@@ -72,7 +146,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const char* what) const {
+    [[noreturn]] void fail(const char* what, JsonParserError code = JSON_PARSER_ERROR_PARSE) const {
         guint line = 1, column = 1;
         for (size_t k = 0; k < i_ && k < s_.size(); ++k) {
             if (s_[k] == '\n') {
@@ -82,7 +156,7 @@ private:
                 ++column;
             }
         }
-        throw gobj::Error("JSON", -1,
+        throw gobj::Error(JSON_PARSER_ERROR, code,
                           gobj::take_string(g_strdup_printf(_("invalid json: %s at line %u, column %u"), what, line,
                                                             column)));
     }
@@ -112,10 +186,12 @@ private:
             }
             while (true) {
                 skip_blanks();
+                if (i_ < s_.size() && s_[i_] == '}' && !v.members.empty())
+                    fail(_("a comma before '}'"), JSON_PARSER_ERROR_TRAILING_COMMA);
                 if (i_ >= s_.size() || s_[i_] != '"') fail(_("a member name was expected"));
                 std::string name = string();
                 skip_blanks();
-                if (i_ >= s_.size() || s_[i_] != ':') fail(_("':' was expected"));
+                if (i_ >= s_.size() || s_[i_] != ':') fail(_("':' was expected"), JSON_PARSER_ERROR_MISSING_COLON);
                 ++i_;
                 skip_blanks();
                 v.members.emplace_back(std::move(name), value(depth + 1));
@@ -128,7 +204,7 @@ private:
                     ++i_;
                     return v;
                 }
-                fail(_("',' or '}' was expected"));
+                fail(_("',' or '}' was expected"), JSON_PARSER_ERROR_MISSING_COMMA);
             }
         }
         if (c == '[') {
@@ -141,6 +217,8 @@ private:
             }
             while (true) {
                 skip_blanks();
+                if (i_ < s_.size() && s_[i_] == ']' && !v.items.empty())
+                    fail(_("a comma before ']'"), JSON_PARSER_ERROR_TRAILING_COMMA);
                 v.items.push_back(value(depth + 1));
                 skip_blanks();
                 if (i_ < s_.size() && s_[i_] == ',') {
@@ -151,7 +229,7 @@ private:
                     ++i_;
                     return v;
                 }
-                fail(_("',' or ']' was expected"));
+                fail(_("',' or ']' was expected"), JSON_PARSER_ERROR_MISSING_COMMA);
             }
         }
         if (c == '"') {
@@ -167,6 +245,8 @@ private:
             v.kind = Value::Kind::Null;
         } else if (c == '-' || g_ascii_isdigit(c)) {
             number(v);
+        } else if (g_ascii_isalpha(c)) {
+            fail(_("a word that is not true, false or null"), JSON_PARSER_ERROR_INVALID_BAREWORD);
         } else {
             fail(_("a value was expected"));
         }
@@ -178,13 +258,13 @@ private:
         if (s_[i_] == '-') ++i_;
         size_t digits = i_;
         while (i_ < s_.size() && g_ascii_isdigit(s_[i_])) ++i_;
-        if (i_ == digits || (s_[digits] == '0' && i_ - digits > 1)) fail(_("a malformed number"));
+        if (i_ == digits || (s_[digits] == '0' && i_ - digits > 1)) fail(_("a malformed number"), JSON_PARSER_ERROR_INVALID_DATA);
         bool integer = true;
         if (i_ < s_.size() && s_[i_] == '.') {
             integer = false;
             size_t fraction = ++i_;
             while (i_ < s_.size() && g_ascii_isdigit(s_[i_])) ++i_;
-            if (i_ == fraction) fail(_("a malformed number"));
+            if (i_ == fraction) fail(_("a malformed number"), JSON_PARSER_ERROR_INVALID_DATA);
         }
         if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
             integer = false;
@@ -192,7 +272,7 @@ private:
             if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
             size_t exponent = i_;
             while (i_ < s_.size() && g_ascii_isdigit(s_[i_])) ++i_;
-            if (i_ == exponent) fail(_("a malformed number"));
+            if (i_ == exponent) fail(_("a malformed number"), JSON_PARSER_ERROR_INVALID_DATA);
         }
         std::string raw(s_.substr(start, i_ - start));
         if (integer) {
@@ -207,22 +287,17 @@ private:
             }
             return;
         }
+        // As written: a double may not hold every digit.
         v.kind = Value::Kind::Number;
-        double d = g_ascii_strtod(raw.c_str(), nullptr);
-        if (!std::isfinite(d)) {
-            // Beyond a double: the digits as written lose nothing.
-            v.text = raw;
-            return;
-        }
-        v.text = shortest(d);
+        v.text = std::move(raw);
     }
 
     unsigned hex4() {
-        if (i_ + 4 > s_.size()) fail(_("a malformed \\u escape"));
+        if (i_ + 4 > s_.size()) fail(_("a malformed \\u escape"), JSON_PARSER_ERROR_INVALID_DATA);
         unsigned u = 0;
         for (int k = 0; k < 4; ++k) {
             int d = g_ascii_xdigit_value(s_[i_ + k]);
-            if (d < 0) fail(_("a malformed \\u escape"));
+            if (d < 0) fail(_("a malformed \\u escape"), JSON_PARSER_ERROR_INVALID_DATA);
             u = u * 16 + unsigned(d);
         }
         i_ += 4;
@@ -239,7 +314,7 @@ private:
                 ++i_;
                 break;
             }
-            if (c < 0x20) fail(_("a control character in a string"));
+            if (c < 0x20) fail(_("a control character in a string"), JSON_PARSER_ERROR_INVALID_DATA);
             if (c != '\\') {
                 size_t end = i_;
                 while (end < s_.size() && s_[end] != '"' && s_[end] != '\\' &&
@@ -263,22 +338,26 @@ private:
                 case 'u': {
                     gunichar u = hex4();
                     if (u >= 0xD800 && u <= 0xDBFF) {
-                        if (!take("\\u")) fail(_("a lone surrogate in a string"));
+                        if (!take("\\u")) fail(_("a lone surrogate in a string"), JSON_PARSER_ERROR_INVALID_DATA);
                         gunichar low = hex4();
-                        if (low < 0xDC00 || low > 0xDFFF) fail(_("a lone surrogate in a string"));
+                        if (low < 0xDC00 || low > 0xDFFF) fail(_("a lone surrogate in a string"), JSON_PARSER_ERROR_INVALID_DATA);
                         u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
                     } else if (u >= 0xDC00 && u <= 0xDFFF) {
-                        fail(_("a lone surrogate in a string"));
+                        fail(_("a lone surrogate in a string"), JSON_PARSER_ERROR_INVALID_DATA);
+                    } else if (u == 0) {
+                        // A cell's text ends at its first NUL: the rest would be lost unseen.
+                        fail(_("a NUL character (\\u0000) in a string, which a cell cannot hold"),
+                             JSON_PARSER_ERROR_INVALID_DATA);
                     }
                     char utf8[6];
                     out.append(utf8, g_unichar_to_utf8(u, utf8));
                     break;
                 }
                 default:
-                    fail(_("an unknown escape in a string"));
+                    fail(_("an unknown escape in a string"), JSON_PARSER_ERROR_INVALID_DATA);
             }
         }
-        if (!g_utf8_validate(out.data(), gssize(out.size()), nullptr)) fail(_("a string that is not UTF-8"));
+        if (!g_utf8_validate(out.data(), gssize(out.size()), nullptr)) fail(_("a string that is not UTF-8"), JSON_PARSER_ERROR_INVALID_DATA);
         return out;
     }
 
@@ -312,7 +391,7 @@ void Writer::member(std::string_view name) {
     if (filled_.back()) out_ += ',';
     newline();
     filled_.back() = true;
-    quoted(name);
+    append_quoted(out_, name);
     out_ += " : ";
     after_member_ = true;
 }
@@ -365,39 +444,20 @@ void Writer::unsigned_integer(guint64 value) {
 
 void Writer::number(double value) {
     if (!std::isfinite(value)) return null();
+    number_text(providers::contracts::shortest_text(value));
+}
+
+void Writer::number_text(std::string_view text) {
+    if (!is_json_number(text)) return string(text);
     before_value();
-    std::string text = shortest(value);
-    // A whole number keeps a fraction, so that it reads back as a floating-point one.
-    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
     out_ += text;
+    // A whole number keeps a fraction, so that it reads back as a floating-point one.
+    if (text.find_first_of(".eE") == std::string_view::npos) out_ += ".0";
 }
 
 void Writer::string(std::string_view value) {
     before_value();
-    quoted(value);
-}
-
-void Writer::quoted(std::string_view value) {
-    out_ += '"';
-    for (char ch : value) {
-        auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"': out_ += "\\\""; break;
-            case '\\': out_ += "\\\\"; break;
-            case '\b': out_ += "\\b"; break;
-            case '\f': out_ += "\\f"; break;
-            case '\n': out_ += "\\n"; break;
-            case '\r': out_ += "\\r"; break;
-            case '\t': out_ += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    out_ += gobj::take_string(g_strdup_printf("\\u%04x", c));
-                } else {
-                    out_ += ch;
-                }
-        }
-    }
-    out_ += '"';
+    append_quoted(out_, value);
 }
 
 }  // namespace tarvelin::rezezadovu::supports::data::extractors::json
