@@ -5,6 +5,8 @@
 // for the three importers (delimited text, JSON, XML).
 #include <json-glib/json-glib.h>
 
+#include <regex>
+
 #include "data_fixture.hpp"
 #include "support/facade_log.hpp"
 
@@ -110,10 +112,12 @@ protected:
     void TearDown() override { db.reset(); }
 
     Imported import(Format format, const std::string& action, const Records& records, bool go_on = true,
-                    MetaTable* target = nullptr) {
-        Made e = extractor(format, {{"ACTION", action}});
+                    MetaTable* target = nullptr, const Options& more = {}, ProgressLog* progress = nullptr) {
+        Options options = {{"ACTION", action}};
+        options.insert(options.end(), more.begin(), more.end());
+        Made e = extractor(format, options);
         tarvelin_rezezadovu_contracts_data_iexporter_set_continue_on_error(exporter(e.get()), go_on);
-        return import_text(e, render(format, records), db->connection(), target ? *target : *table);
+        return import_text(e, render(format, records), db->connection(), target ? *target : *table, progress);
     }
     std::vector<std::string> contents() { return db->rows("SELECT id, name, qty FROM t ORDER BY id"); }
 
@@ -176,6 +180,128 @@ TEST_P(Imports, ContinueOnErrorBothWaysKeepsWhatWasThere) {
     EXPECT_EQ(log.count("import row failed: "), 2);
 }
 
+TEST_P(Imports, FailingRecordsInsideBatchesGiveTheRecordByRecordOutcome) {
+    // Twelve records in batches of four; ids 6 (inside the second batch) and 12 (the last
+    // of the third) collide with rows already there, and a lone 6 gives the error every
+    // failing record must show.
+    Records records;
+    for (int i = 1; i <= 12; ++i) records.push_back({std::to_string(i), "n" + std::to_string(i), std::to_string(i)});
+    std::vector<std::string> all, first_five;
+    for (int i = 1; i <= 12; ++i) {
+        std::string row = std::to_string(i) + (i == 6 || i == 12 ? "|old|0" : "|n" + std::to_string(i) + "|" + std::to_string(i));
+        all.push_back(row);
+        if (i <= 5) first_five.push_back(row);
+    }
+    first_five.insert(first_five.end(), {"6|old|0", "12|old|0"});
+    std::sort(all.begin(), all.end(), [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+    std::sort(first_five.begin(), first_five.end(),
+              [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+    const Options batches = {{"BATCH_SIZE", "4"}};
+    for (Format format : kFormats) {
+        SCOPED_TRACE(name_of(format));
+        db->run("DELETE FROM t");
+        db->run("INSERT INTO t VALUES (6, 'old', 0), (12, 'old', 0)");
+        std::string lone_error = import(format, "append", {records[5]}, false).error;
+        ASSERT_NE(lone_error, "(none)");
+
+        ProgressLog progress;
+        auto r = import(format, "append", records, true, nullptr, batches, &progress);
+        EXPECT_EQ(r.error, "(none)");
+        EXPECT_EQ(r.count, (Counts{10, 10, 12}.of(format)));
+        EXPECT_EQ(db->rows("SELECT id, name, qty FROM t ORDER BY id"), all);
+        // JSON reports each record it goes on from with its running total of rows.
+        std::vector<std::tuple<guint, gint64, std::string>> expected;
+        if (format == Format::Json)
+            for (gint64 done : {1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 10}) expected.emplace_back(12u, done, "");
+        EXPECT_EQ(progress.calls, expected);
+
+        db->run("DELETE FROM t WHERE name <> 'old'");
+        progress.calls.clear();
+        r = import(format, "append", records, false, nullptr, batches, &progress);
+        EXPECT_EQ(r.count, 0);
+        EXPECT_EQ(r.error, lone_error);
+        EXPECT_EQ(db->rows("SELECT id, name, qty FROM t ORDER BY id"), first_five);
+        expected.resize(format == Format::Json ? 5 : 0);
+        EXPECT_EQ(progress.calls, expected);
+    }
+    // Delimited text names the record by the records consumed before it, the header included.
+    EXPECT_EQ(log.count("create row failed:6 -> "), 2);
+    EXPECT_EQ(log.count("create row failed:12 -> "), 1);
+}
+
+TEST_P(Imports, RefusedRecordInsideABatch) {
+    // A JSON element that is no object fails alone, before anything runs for it.
+    const std::string text = R"({"RECORDS":[{"id":1,"name":"a","qty":"1"},7,{"id":3,"name":"c","qty":"3"}]})";
+    for (bool go_on : {true, false}) {
+        SCOPED_TRACE(go_on ? "going on" : "stopping");
+        db->run("DELETE FROM t");
+        Made e = extractor(Format::Json, {{"ACTION", "append"}, {"BATCH_SIZE", "2"}});
+        tarvelin_rezezadovu_contracts_data_iexporter_set_continue_on_error(exporter(e.get()), go_on);
+        ProgressLog progress;
+        auto r = import_text(e, text, db->connection(), *table, &progress);
+        if (go_on) {
+            EXPECT_EQ(r.error, "(none)");
+            EXPECT_EQ(r.count, 2);
+            EXPECT_EQ(contents(), (std::vector<std::string>{"1|a|1", "3|c|3"}));
+            EXPECT_EQ(progress.calls.size(), 3u);
+        } else {
+            EXPECT_EQ(r.error, "JSON -1 invalid json format: record 2 is not an object.");
+            EXPECT_EQ(r.count, 0);
+            EXPECT_EQ(contents(), (std::vector<std::string>{"1|a|1"}));
+            EXPECT_EQ(progress.calls.size(), 1u);
+        }
+    }
+}
+
+// Ends the import's own session from another connection once the first batch is in.
+struct SessionKiller {
+    std::string product, session;
+    bool killed = false;
+    static void progress(guint, gint64, const gchar*, gpointer data) {
+        auto* self = static_cast<SessionKiller*>(data);
+        if (std::exchange(self->killed, true)) return;
+        end_session(self->product, self->session);
+    }
+};
+
+TEST_P(Imports, ALostConnectionEndsTheImportWithTheCommittedCount) {
+    if (db->product() == "SQLite") GTEST_SKIP() << "an SQLite file has no session to end";
+    Records records;
+    for (int i = 1; i <= 10000; ++i) records.push_back({std::to_string(i), "n", std::to_string(i)});
+    const std::string text = render(Format::Json, records);
+    const std::regex committed("was lost after ([0-9]+) records were imported: .");
+    // Each row a little slow on the server, so that the session ends long before the last
+    // batch whichever way the rows travel.
+    if (db->product() == "PostgreSQL") {
+        db->run("CREATE FUNCTION slow_row() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$BEGIN PERFORM pg_sleep(0.0005); RETURN NEW; END$$");
+        db->run("CREATE TRIGGER slow_row BEFORE INSERT ON t FOR EACH ROW EXECUTE FUNCTION slow_row()");
+    } else {
+        db->run("CREATE TRIGGER slow_row BEFORE INSERT ON t FOR EACH ROW SET @slept = SLEEP(0.0005)");
+    }
+    for (bool go_on : {true, false}) {
+        SCOPED_TRACE(go_on ? "continue on error" : "stop on error");
+        db->run("DELETE FROM t");
+        SessionKiller killer{db->product(), db->rows(db->product() == "PostgreSQL" ? "SELECT pg_backend_pid()"
+                                                                                  : "SELECT CONNECTION_ID()")
+                                                .at(0)};
+        Made e = extractor(Format::Json, {{"ACTION", "append"}, {"BATCH_SIZE", "50"}});
+        tarvelin_rezezadovu_contracts_data_iexporter_set_continue_on_error(exporter(e.get()), go_on);
+        auto r = import_text(e, text, db->connection(), *table, &SessionKiller::progress, &killer);
+        ASSERT_TRUE(killer.killed);
+        GError* error = nullptr;
+        tarvelin_rezezadovu_contracts_database_iconnection_reopen(db->connection(), &error);
+        ASSERT_EQ(test::describe(error), "(none)");
+
+        EXPECT_EQ(r.count, 0);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(r.error, m, committed)) << r.error;
+        EXPECT_EQ(db->rows("SELECT count(*) FROM t"), (std::vector<std::string>{m[1].str()}));
+        EXPECT_GE(std::stoi(m[1].str()), 50);
+        EXPECT_LT(std::stoi(m[1].str()), 10000);
+    }
+}
+
 TEST_P(Imports, RecordsThatWouldAddressEveryRowAreRefused) {
     db->run("INSERT INTO t VALUES (1, 'a', 1), (2, 'b', 2)");
     auto no_key = target_table(db->schema(), "t", {{"id", T(INT64), "", true}, {"name", T(STRING), "name"}});
@@ -218,6 +344,151 @@ TEST_P(Imports, HostileTextsAreStoredVerbatimOrRefused) {
         EXPECT_EQ(db->rows("SELECT count(*) FROM t WHERE id < 9"), (std::vector<std::string>{"3"}));
     }
 }
+
+// Appended records travel several to a statement (COPY into PostgreSQL, multi-row INSERTs
+// elsewhere); whatever a product reads differently that way must come out as when each
+// record runs alone (BATCH_SIZE 1): rows, count, error, progress calls.
+struct Outcome {
+    Imported imported;
+    std::vector<std::string> rows;
+    std::vector<std::tuple<guint, gint64, std::string>> progress;
+    bool operator==(const Outcome& o) const {
+        return imported.count == o.imported.count && imported.error == o.imported.error && rows == o.rows &&
+               progress == o.progress;
+    }
+};
+void PrintTo(const Outcome& o, std::ostream* out) {
+    *out << "count " << o.imported.count << ", error " << o.imported.error << ", rows {";
+    for (const auto& r : o.rows) *out << "[" << r << "] ";
+    *out << "}, " << o.progress.size() << " progress calls";
+}
+
+// Fields as JSON strings or, in delimited text, as quoted fields; an id bare in both.
+std::string render_fields(Format format, const std::vector<std::vector<std::string>>& records) {
+    std::string text = format == Format::Dsv ? "id,txt,num,flag\n" : R"({"RECORDS":[)";
+    for (size_t r = 0; r < records.size(); ++r) {
+        const auto& f = records[r];
+        if (format == Format::Dsv) {
+            text += f[0] + "," + dsv_field(f[1]) + "," + dsv_field(f[2]) + "," + dsv_field(f[3]) + "\n";
+            continue;
+        }
+        const char* names[] = {"txt", "num", "flag"};
+        text += std::string(r ? "," : "") + "{\"id\":" + f[0];
+        for (int i = 0; i < 3; ++i) {
+            gchar* escaped = g_strescape(f[i + 1].c_str(), nullptr);
+            text += std::string(",\"") + names[i] + "\":\"" + escaped + "\"";
+            g_free(escaped);
+        }
+        text += "}";
+    }
+    return format == Format::Dsv ? text : text + "]}";
+}
+
+class SeveralRowsAtOnce : public Imports {
+protected:
+    void SetUp() override {
+        Imports::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        db->run("CREATE TABLE w (id INTEGER PRIMARY KEY, txt TEXT, num INTEGER, flag BOOLEAN)");
+        wide = target_table(db->schema(), "w",
+                            {{"id", T(INT64), "id", true},
+                             {"txt", T(STRING), "txt"},
+                             {"num", T(INT64), "num"},
+                             {"flag", T(BOOLEAN), "flag"}});
+    }
+    Outcome run(Format format, const std::string& text, bool go_on, const char* batch, MetaTable& target,
+                const char* table_name) {
+        db->run(std::string("DELETE FROM ") + table_name);
+        Options options = {{"ACTION", "append"}};
+        if (batch) options.emplace_back("BATCH_SIZE", batch);
+        if (format == Format::Dsv) options.emplace_back("COLUMNS", "id,txt,num,flag");
+        Made e(format == Format::Dsv ? gpointer(tarvelin_rezezadovu_supports_data_extractors_dsv_extractor_new("csv"))
+                                     : gpointer(tarvelin_rezezadovu_supports_data_extractors_json_extractor_new("json")),
+               options);
+        tarvelin_rezezadovu_contracts_data_iexporter_set_continue_on_error(exporter(e.get()), go_on);
+        Outcome o;
+        ProgressLog progress;
+        o.imported = import_text(e, text, db->connection(), target, &progress);
+        o.progress = progress.calls;
+        o.rows = db->rows(std::string("SELECT * FROM ") + table_name + " ORDER BY 1");
+        return o;
+    }
+    // The outcome with batches against the record-by-record one, both ways of going on.
+    void expect_alike(const std::string& what, const std::vector<std::vector<std::string>>& records,
+                      MetaTable& target, const char* table_name) {
+        for (Format format : {Format::Dsv, Format::Json}) {
+            for (bool go_on : {true, false}) {
+                SCOPED_TRACE(what + ", " + name_of(format) + (go_on ? ", going on" : ", stopping"));
+                const std::string text = render_fields(format, records);
+                Outcome alone = run(format, text, go_on, "1", target, table_name);
+                EXPECT_EQ(run(format, text, go_on, nullptr, target, table_name), alone);
+                EXPECT_EQ(run(format, text, go_on, "3", target, table_name), alone);
+            }
+        }
+    }
+    Ref<MetaTable> wide;
+};
+
+TEST_P(SeveralRowsAtOnce, StoreWhatEachRecordAloneStores) {
+    // Texts COPY escapes; numbers an INSERT rounds or reads as numeric constants where
+    // COPY's input would refuse them; a 1 for a boolean that PostgreSQL refuses in an
+    // INSERT but COPY would take; empty fields as NULL; a text in a number column.
+    const std::vector<std::vector<std::string>> records = {
+        {"1", "tab\there", "1.5", "true"},
+        {"2", "line\nbreak \\ back\\N", "007", "false"},
+        {"3", "", "1e3", "1"},
+        {"4", "'quoted' \"twice\"", " 12 ", ""},
+        {"5", "\\N", "", "FALSE"},
+        {"6", "x", "abc", "true"},
+        {"7", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac", "-9223372036854775808", "true"},
+    };
+    expect_alike("mixed values", records, *wide, "w");
+    // Clean records go in whole.
+    const std::vector<std::vector<std::string>> clean = {{"1", "a", "1", "true"}, {"2", "b\tc", "2", "false"}};
+    Outcome o = run(Format::Json, render_fields(Format::Json, clean), false, nullptr, *wide, "w");
+    EXPECT_EQ(o.imported.count, 2);
+    EXPECT_EQ(o.rows.size(), 2u);
+}
+
+TEST_P(SeveralRowsAtOnce, PostgreSQLTablesCopyCannotFill) {
+    if (db->product() != "PostgreSQL") GTEST_SKIP() << "rules, identities set ALWAYS and skipping triggers";
+    const std::vector<std::vector<std::string>> records = {
+        {"1", "a", "1", "true"}, {"2", "b", "2", "false"}, {"3", "c", "3", "true"}, {"4", "d", "4", "false"}};
+    struct Case {
+        const char* what;
+        const char* create;
+        size_t rows;  // what stays, record by record
+    };
+    const Case cases[] = {
+        // An INSERT may not set the identity; COPY would.
+        {"identity", "CREATE TABLE v (id INTEGER GENERATED ALWAYS AS IDENTITY PRIMARY KEY, txt TEXT, num INTEGER, "
+                     "flag BOOLEAN)", 0},
+        // COPY does not see rules.
+        {"rule", "CREATE TABLE v (id INTEGER PRIMARY KEY, txt TEXT, num INTEGER, flag BOOLEAN); "
+                 "CREATE RULE keep_out AS ON INSERT TO v DO INSTEAD NOTHING", 0},
+        // A trigger that skips the even ids: the rows a statement wrote differ from its records.
+        {"trigger", "CREATE TABLE v (id INTEGER PRIMARY KEY, txt TEXT, num INTEGER, flag BOOLEAN); "
+                    "CREATE FUNCTION odd_only() RETURNS trigger LANGUAGE plpgsql AS "
+                    "$$BEGIN IF NEW.id % 2 = 0 THEN RETURN NULL; END IF; RETURN NEW; END$$; "
+                    "CREATE TRIGGER odd_only BEFORE INSERT ON v FOR EACH ROW EXECUTE FUNCTION odd_only()", 2},
+    };
+    auto target = target_table(db->schema(), "v",
+                               {{"id", T(INT64), "id", true},
+                                {"txt", T(STRING), "txt"},
+                                {"num", T(INT64), "num"},
+                                {"flag", T(BOOLEAN), "flag"}});
+    for (const auto& c : cases) {
+        db->run("DROP TABLE IF EXISTS v");
+        db->run("DROP FUNCTION IF EXISTS odd_only()");
+        db->run(c.create);
+        expect_alike(c.what, records, *target, "v");
+        Outcome o = run(Format::Dsv, render_fields(Format::Dsv, records), true, nullptr, *target, "v");
+        EXPECT_EQ(o.rows.size(), c.rows) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, SeveralRowsAtOnce, ::testing::Values("SQLite", "PostgreSQL", "MariaDB"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Products, Imports, ::testing::Values("SQLite", "PostgreSQL", "MariaDB"),
                          [](const auto& info) { return info.param; });
