@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <tarvelin/providers/providers.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +83,10 @@ protected:
         provider_ = make();
         open(provider_, login());
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        table_ = std::string("t_") + driver().domain + "_" + info->name();
+        // The process id keeps parallel runs against the shared server apart; MySQL
+        // names end at 64 characters.
+        table_ = std::string("t_") + std::to_string(getpid()) + "_" + driver().domain + "_" + info->name();
+        table_.resize(std::min<size_t>(table_.size(), 64));
         for (char& c : table_) {
             if (!g_ascii_isalnum(c)) c = '_';
         }
