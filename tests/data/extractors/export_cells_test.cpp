@@ -116,6 +116,29 @@ TEST(ExportCells, EveryFormatFromTheCellsAsFromTheRows_PostgreSQL) {
     expect_cells_as_rows(*db, "SELECT * FROM k ORDER BY l NULLS LAST");
 }
 
+TEST(ExportCells, EveryFormatFromTheCellsAsFromTheRows_MariaDB) {
+    if (server_missing("MariaDB")) GTEST_SKIP() << "no MariaDB test server";
+    auto db = open_database("MariaDB");
+    ASSERT_TRUE(db);
+    // Each integer width signed and unsigned, reals, decimals, date-times with fractions,
+    // times beyond a day, texts, bytes and enums.
+    db->run("CREATE TABLE k (id int, ti tinyint, tu tinyint unsigned, si smallint, su smallint unsigned, "
+            "mi mediumint, i int, iu int unsigned, b bigint, bu bigint unsigned, f float, d double, "
+            "m decimal(30,10), dt date, ts datetime(6), t0 datetime, tm time(3), y year, v varchar(40), bl blob, "
+            "e enum('a','b'), bo boolean)");
+    db->run("INSERT INTO k VALUES "
+            "(1, -128, 255, -32768, 65535, -8388608, -2147483648, 4294967295, -9223372036854775808, "
+            "18446744073709551615, 3.40282e38, 5e-324, 12345678901234567890.0123456789, '1000-01-01', "
+            "'1969-12-31 23:59:59.999999', '9999-12-31 23:59:59', '-838:59:59.000', 1901, 'ß→日本 <&> | \"', "
+            "x'00ff', 'a', true), "
+            "(2, 127, 0, 32767, 0, 8388607, 2147483647, 0, 9223372036854775807, 9223372036854775808, -0.0, "
+            "0.30000000000000004, -0.5, '2024-02-29', '2024-02-29 12:34:56.100000', '1970-01-01 00:00:00', "
+            "'838:59:59.999', 2155, '', x'', 'b', false), "
+            "(3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+            "NULL, NULL, NULL, NULL, NULL)");
+    expect_cells_as_rows(*db, "SELECT * FROM k ORDER BY id");
+}
+
 // A table of cases every writer must keep byte for byte: each storage class, NULLs, empty
 // texts, quotes, delimiters and line ends, reals of 17 digits, negative zero, the ends of
 // the exponent range, 64-bit extremes, exact decimals, date-times with and without
