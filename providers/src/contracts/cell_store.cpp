@@ -3,11 +3,14 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "providers/contracts/model_table.hpp"
 #include "providers/contracts/reader_cells.hpp"
 #include "providers/contracts/value_numeric.hpp"
 #include "providers/contracts/value_string.hpp"
@@ -364,6 +367,189 @@ std::optional<std::string> CellStore::exact_text(guint row, guint column, GType*
     if (value->get_is_null()) return std::nullopt;
     if (value_type) *value_type = G_OBJECT_TYPE(value.instance());
     return value->exact_text();
+}
+
+namespace {
+
+// The class of the value a cell of each kind and type is made with, learnt from the first
+// such value made: it follows from the two alone (cells::from_*).
+constexpr guint kKinds = 8, kTypes = 64;
+std::atomic<GType> value_classes[kKinds][kTypes];
+
+GType made_class(const CellStore::Cell& c) {
+    CellStore::Cell copy = c;
+    auto value = make_value(copy);
+    return value->get_is_null() ? G_TYPE_NONE : G_OBJECT_TYPE(value.instance());
+}
+
+GType class_of(const CellStore::Cell& c) {
+    if (c.kind >= kKinds || c.type >= kTypes) return made_class(c);
+    auto& slot = value_classes[c.kind][c.type];
+    GType known = slot.load(std::memory_order_relaxed);
+    if (known) return known;
+    known = made_class(c);
+    if (known != G_TYPE_NONE) slot.store(known, std::memory_order_relaxed);
+    return known;
+}
+
+char* two_digits(char* out, int v) {
+    out[0] = char('0' + v / 10);
+    out[1] = char('0' + v % 10);
+    return out + 2;
+}
+
+// "YYYY-MM-DD" of a day counted from 1970-01-01, for years 1 to 9999; null outside.
+char* civil_date(char* out, gint64 days) {
+    // The proleptic Gregorian calendar in eras of 400 years.
+    days += 719468;
+    const gint64 era = (days >= 0 ? days : days - 146096) / 146097;
+    const gint64 doe = days - era * 146097;
+    const gint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const gint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const gint64 mp = (5 * doy + 2) / 153;
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    const gint64 year = yoe + era * 400 + (month <= 2);
+    if (year < 1 || year > 9999) return nullptr;
+    out = two_digits(out, int(year / 100));
+    out = two_digits(out, int(year % 100));
+    *out++ = '-';
+    out = two_digits(out, month);
+    *out++ = '-';
+    return two_digits(out, day);
+}
+
+// As ValueDateTime::exact_text writes the instant `us` in UTC with at least `digits`
+// fraction digits (as many as the microseconds need, at most six).
+char* date_time_text(char* out, gint64 us, int digits) {
+    gint64 seconds = us / kMicro, micro = us % kMicro;
+    if (micro < 0) {
+        micro += kMicro;
+        --seconds;
+    }
+    gint64 days = seconds / 86400, rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    out = civil_date(out, days);
+    if (!out) return nullptr;
+    *out++ = ' ';
+    out = two_digits(out, int(rest / 3600));
+    *out++ = ':';
+    out = two_digits(out, int(rest / 60 % 60));
+    *out++ = ':';
+    out = two_digits(out, int(rest % 60));
+    int needed = micro ? 6 : 0;
+    for (gint64 r = micro; needed > 0 && r % 10 == 0; r /= 10) --needed;
+    const int shown = std::min(6, std::max(needed, digits));
+    if (shown <= 0) return out;
+    char six[6];
+    for (int i = 5, r = int(micro); i >= 0; --i, r /= 10) six[i] = char('0' + r % 10);
+    *out++ = '.';
+    std::memcpy(out, six, std::size_t(shown));
+    return out + shown;
+}
+
+template <class T>
+char* number_text(char* first, char* last, T value) {
+    auto [end, ec] = std::to_chars(first, last, value);
+    return ec == std::errc() ? end : nullptr;
+}
+
+// The text of an integer cell as the class from_integer picks writes it; null for the
+// kinds written otherwise (a time span, a cleared or far date).
+char* integer_text(char* first, char* last, DataType type, gint64 v) {
+    switch (type) {
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BOOLEAN: {
+            const std::string_view word = v != 0 ? "true" : "false";
+            std::memcpy(first, word.data(), word.size());
+            return first + word.size();
+        }
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT8:
+            return number_text(first, last, int(static_cast<gint8>(v)));
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT16:
+            return number_text(first, last, int(static_cast<gint16>(v)));
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT32:
+            return number_text(first, last, int(static_cast<gint32>(v)));
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT8:
+            return number_text(first, last, unsigned(static_cast<guint8>(v)));
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT16:
+            return number_text(first, last, unsigned(static_cast<guint16>(v)));
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT32:
+            return number_text(first, last, unsigned(static_cast<guint32>(v)));
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT64:
+            return number_text(first, last, static_cast<guint64>(v));
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_TIMESPAN:
+            return nullptr;
+        case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_DATE:
+            // A GDate's day number counts 0001-01-01 as day 1; 0 is a cleared date.
+            return v > 0 ? civil_date(first, v - 719163) : nullptr;
+        default:
+            return number_text(first, last, v);
+    }
+}
+
+}  // namespace
+
+void CellStore::exact_view(guint row, guint column, TextSpace& space, CellText& out) const {
+    const Cell& c = row_cells(row)[column];
+    const auto type = static_cast<DataType>(c.type);
+    out = CellText{};
+    char* const first = space.digits;
+    char* const last = space.digits + sizeof space.digits;
+    char* end = nullptr;
+    switch (c.kind) {
+        case kNull:
+            return;
+        case kText:
+            if (type != TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_STRING) break;
+            out.text = std::string_view(c.data ? c.data : "", c.length);
+            out.value_type = ValueString::gtype();
+            return;
+        case kExactReal:
+            out.text = server_text_of(c);
+            out.value_type = class_of(c);
+            return;
+        case kReal:
+            // As the value class holds it: a FLOAT cell is single precision.
+            end = type == TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_FLOAT
+                      ? number_text(first, last, static_cast<float>(c.real))
+                      : number_text(first, last, c.real);
+            break;
+        case kInteger:
+            end = integer_text(first, last, type, c.integer);
+            break;
+        case kMicroseconds:
+            // The range in which every instant reads back the same from the local zone.
+            if (type != TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_TIME && c.integer >= kSafeFirst * kMicro &&
+                c.integer < kSafeLast * kMicro)
+                end = date_time_text(first, c.integer, static_cast<int>(c.length) - 1);
+            break;
+        case kObject: {
+            auto* v = gobj::cast<ValueObject>(c.object);
+            if (!v || v->get_is_null()) return;
+            out.value_type = G_OBJECT_TYPE(c.object);
+            space.text = v->exact_text();
+            out.text = space.text;
+            return;
+        }
+        default:
+            break;
+    }
+    if (end) {
+        out.text = std::string_view(first, std::size_t(end - first));
+        out.value_type = class_of(c);
+        out.ascii = true;
+        return;
+    }
+    // The other kinds: through a value made for the purpose, the cell left as it is.
+    Cell copy = c;
+    auto value = make_value(copy);
+    if (value->get_is_null()) return;
+    out.value_type = G_OBJECT_TYPE(value.instance());
+    space.text = value->exact_text();
+    out.text = space.text;
 }
 
 void CellStore::drop_made_blocks() {

@@ -18,6 +18,8 @@
 namespace tarvelin::providers::contracts {
 
 class IDataReader;
+struct CellText;
+struct TextSpace;
 
 class CellStore {
 public:
@@ -43,6 +45,10 @@ public:
     // be held and the column inside the table. `value_type`, when given, receives the class
     // of the value the cell is made with (G_TYPE_NONE for SQL NULL).
     std::optional<std::string> exact_text(guint row, guint column, GType* value_type = nullptr) const;
+    // The same text with its value's class into `out`, without a copy where the store
+    // holds it and without a value object for integers, booleans, reals, dates and
+    // date-times (formatted into `space`, as their value classes write them).
+    void exact_view(guint row, guint column, TextSpace& space, CellText& out) const;
 
     // kExactReal: `data` points at the double (unaligned) followed by the server's text
     // of `length` bytes.

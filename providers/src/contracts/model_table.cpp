@@ -106,6 +106,18 @@ std::optional<std::string> TableModel::exact_text(gint col, gint row, GType& val
     return value->exact_text();
 }
 
+bool TableModel::exact_row(gint row, std::span<CellText> cells, std::span<TextSpace> spaces) const {
+    if (row < 0 || !has_cells()) return false;
+    const auto index = static_cast<guint>(row);
+    // One lock for the row: the writers read every cell.
+    std::lock_guard lock(mutex_);
+    if (!cells_ || cells.size() != cells_->columns() || spaces.size() != cells.size() ||
+        (index < made_.size() && made_[index]) || !cells_->holds_row(index))
+        return false;
+    for (guint c = 0; c < cells_->columns(); ++c) cells_->exact_view(index, c, spaces[c], cells[c]);
+    return true;
+}
+
 void TableModel::set_value_at(gint col, gint row, const gobj::Ref<ValueObject>& value) {
     settle();
     if (row < 0 || row >= rows_.size()) {

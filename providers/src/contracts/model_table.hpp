@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,22 @@ using ColumnList = Array<providers::contracts::ColumnModel>;
 namespace tarvelin::providers::contracts {
 
 class CellStore;
+
+// The exact text of one cell as a writer reads it in bulk: a view that lasts until the
+// next read of the same TextSpace (or a change to the table), the class of the cell's
+// value (G_TYPE_NONE for SQL NULL), and whether the table formatted it itself (a number,
+// a date-time: ASCII only).
+struct CellText {
+    std::optional<std::string_view> text;
+    GType value_type = G_TYPE_NONE;
+    bool ascii = false;
+};
+// Room for the text of one cell that the table formats or makes: digits in place, any
+// other text in `text` (kept between reads, so that its memory is reused).
+struct TextSpace {
+    char digits[64];
+    std::string text;
+};
 
 // Columns and rows, with cell access and row editing; a GListModel of its rows whose
 // items-changed follows the editing operations (drivers filling "rows" directly
@@ -69,6 +86,12 @@ public:
     // not yet made; G_TYPE_NONE for SQL NULL and outside the table), for writers whose
     // form follows the value's class.
     std::optional<std::string> exact_text(gint col, gint row, GType& value_type) const;
+    // The exact texts of a whole row at once, for writers of many rows: one CellText per
+    // column, each as exact_text gives it with its value's class, read from the compact
+    // cells without a value object where the cell allows (texts in place, numbers and
+    // date-times formatted into `spaces`). False, with nothing read, when the row is not
+    // held as cells (made, outside the table) or the spans are not one per column.
+    bool exact_row(gint row, std::span<CellText> cells, std::span<TextSpace> spaces) const;
     // Replaces a cell without notification; outside the table: a critical, nothing changed.
     void set_value_at(gint col, gint row, const gobj::Ref<ValueObject>& value);
     // A row in state INSERT holding each column's default value, not yet in the table.

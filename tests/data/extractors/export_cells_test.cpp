@@ -104,8 +104,128 @@ TEST(ExportCells, EveryFormatFromTheCellsAsFromTheRows_PostgreSQL) {
             "(false, 0, 0, 9223372036854775807, 'NaN', '-Infinity', -0.5, -1, '', '', '', NULL, NULL, NULL, "
             "NULL, 'null', NULL, NULL), "
             "(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-            "NULL)");
+            "NULL), "
+            // Reals of every digit, negative zero, the ends of the exponents, date-times with
+            // fractions and at the ends of the years a date-time holds.
+            "(true, 32767, -2147483648, 1, '-0', 0.30000000000000004, 0.0000000001, 0, 'x', 'y', '\\x', "
+            "'0001-01-01', '1969-12-31 23:59:59.999999', '9999-12-31 23:59:59.5+00', NULL, '[]', NULL, '-1 us'), "
+            "(false, -1, 1, 2, 3.4028235e38, 5e-324, 1e-10, 0.01, 'z', 'w', NULL, '9999-12-31', "
+            "'0001-01-01 00:00:00', '1970-01-01 00:00:00.000001+00', NULL, '{}', NULL, '0'), "
+            "(NULL, NULL, NULL, 3, 1.17549435e-38, 1.7976931348623157e308, 123.4560000000, NULL, NULL, NULL, NULL, "
+            "'2000-02-29', '2024-02-29 12:34:56.100', 'infinity', NULL, NULL, NULL, NULL)");
     expect_cells_as_rows(*db, "SELECT * FROM k ORDER BY l NULLS LAST");
+}
+
+TEST(ExportCells, EveryFormatFromTheCellsAsFromTheRows_MariaDB) {
+    if (server_missing("MariaDB")) GTEST_SKIP() << "no MariaDB test server";
+    auto db = open_database("MariaDB");
+    ASSERT_TRUE(db);
+    // Each integer width signed and unsigned, reals, decimals, date-times with fractions,
+    // times beyond a day, texts, bytes and enums.
+    db->run("CREATE TABLE k (id int, ti tinyint, tu tinyint unsigned, si smallint, su smallint unsigned, "
+            "mi mediumint, i int, iu int unsigned, b bigint, bu bigint unsigned, f float, d double, "
+            "m decimal(30,10), dt date, ts datetime(6), t0 datetime, tm time(3), y year, v varchar(40), bl blob, "
+            "e enum('a','b'), bo boolean)");
+    db->run("INSERT INTO k VALUES "
+            "(1, -128, 255, -32768, 65535, -8388608, -2147483648, 4294967295, -9223372036854775808, "
+            "18446744073709551615, 3.40282e38, 5e-324, 12345678901234567890.0123456789, '1000-01-01', "
+            "'1969-12-31 23:59:59.999999', '9999-12-31 23:59:59', '-838:59:59.000', 1901, 'ß→日本 <&> | \"', "
+            "x'00ff', 'a', true), "
+            "(2, 127, 0, 32767, 0, 8388607, 2147483647, 0, 9223372036854775807, 9223372036854775808, -0.0, "
+            "0.30000000000000004, -0.5, '2024-02-29', '2024-02-29 12:34:56.100000', '1970-01-01 00:00:00', "
+            "'838:59:59.999', 2155, '', x'', 'b', false), "
+            "(3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+            "NULL, NULL, NULL, NULL, NULL)");
+    expect_cells_as_rows(*db, "SELECT * FROM k ORDER BY id");
+}
+
+// A table of cases every writer must keep byte for byte: each storage class, NULLs, empty
+// texts, quotes, delimiters and line ends, reals of 17 digits, negative zero, the ends of
+// the exponent range, 64-bit extremes, exact decimals, date-times with and without
+// fractions (and texts that only look like them), booleans and binary cells. Also the
+// first columns' types come from row 1 here, so later rows hold other storage classes.
+void create_cases(Database& db) {
+    db.run("CREATE TABLE k (id INTEGER, i INTEGER, r REAL, t TEXT, b BLOB, n NUMERIC, d DATE, ts TIMESTAMP, "
+           "dt DATETIME, flag BOOLEAN, f FLOAT, dec DECIMAL(30,10))");
+    db.run("INSERT INTO k VALUES "
+           "(1, 9223372036854775807, 0.1, 'ß→日本 <a href=\"x\">&amp;</a>', x'00ff10', 12.50, '2024-02-29', "
+           "'2024-02-29 12:34:56.789', '2024-02-29 12:34:56', 1, 1.5, '12345678901234567890.0123456789'), "
+           "(2, -9223372036854775808, -1e300, 'a|b' || char(13,10) || 'c' || char(10) || 'd, \"q\" it''s \\', x'', 7, "
+           "'1999-12-31 23:59:59', '1969-12-31 23:59:59.5', '1970-01-01 00:00:00.000001', 0, -0.0, '-0.5'), "
+           "(3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
+           "(4, 0, 3.0, '', x'41', 'text', 'not a date', '0001-01-01 00:00:00', '9999-12-31 23:59:59.999999', 'yes', "
+           "1e308, '1e-5'), "
+           "(5, '12', 0.30000000000000004, 42, 'as text', -0.0, '0001-01-01', '1900-02-28 23:59:60', "
+           "'2038-01-19 03:14:08.1', 2, 5e-324, 'abc'), "
+           "(6, 1, 2.2250738585072014e-308, ' lead', 'tail ', 1.7976931348623157e308, '9999-12-31', "
+           "'2000-01-01T00:00:00', '2024-06-30 23:59:59.120', -1, 0.1, 0), "
+           "(7, 2, 1.0/3, 'x,y', ',', 4611686018427387904, '1970-01-01', '1582-10-10 12:00:00', "
+           "'2100-03-01 00:00:00.000100', 'true', 123456789012345678, 9223372036854775807), "
+           "(8, 3, -123456.789e-250, '\"', '\"\"', -1, '2000-02-30', '2024-02-29 12:34:56.7890123', '', 1, 1e-7, "
+           "-9223372036854775808), "
+           "(9, 4, 1e16, char(239,187,191) || 'bom', 'NULL', 1e15, '2024-13-01', '12:34:56', '2024-02-29 24:00:00', "
+           "0.5, 100, 1e100), "
+           "(10, 5, 123456789.123456789, 'tab' || char(9) || 'x', x'ffd8ffe0', '3.14159265358979323846', '2024-2-9', "
+           "'now', '2024-02-29 12:34', NULL, 'NaN', '')");
+}
+
+// The bytes each format wrote for the table of cases before the writers read the cells in
+// place, checked in; the JSON file differs from them only where a cell of another kind than
+// its column's type was written null. Delimited text also under other quoting and
+// delimiters.
+TEST(ExportCells, EveryFormatKeepsItsBytesOnATableOfCases) {
+    SqliteDatabase db;
+    create_cases(db);
+    const std::string sql = "SELECT * FROM k ORDER BY id";
+    expect_cells_as_rows(db, sql);
+    std::vector<Format> all = formats();
+    auto dsv = [] { return gpointer(tarvelin_rezezadovu_supports_data_extractors_dsv_extractor_new("csv")); };
+    all.push_back({"csv always", dsv,
+                   {{"QUOTATION_TIME", "always"}, {"DELIMITER_COLUMN", "||"}, {"ROW_PREFIX", "<"}, {"ROW_SUFFIX", ">"}}});
+    all.push_back({"csv brackets", dsv,
+                   {{"QUOTATION_LIST", "[-]-[[-]]"},
+                    {"DELIMITER_COLUMN", "\t"},
+                    {"DELIMITER_ROWNEW", "\r\n"},
+                    {"QUOTATION_TIME", "other"}}});
+    all.push_back({"csv defaults", dsv, {}});
+    test::TempDir dir;
+    for (const auto& f : all) {
+        SCOPED_TRACE(f.label);
+        std::string name = std::string("cases/") + f.label;
+        for (char& c : name) c = c == ' ' ? '_' : c;
+        Made extractor(f.make(), f.options);
+        auto r = export_text(extractor, *query(db, sql));
+        EXPECT_EQ(r.rows, 10);
+        EXPECT_EQ(r.text, golden(name, r.text));
+        EXPECT_EQ(export_file(extractor, *query(db, sql), dir.file("cases")).text, r.text);
+    }
+}
+
+// SQLite gives each cell its own storage class, and a result column takes its type from its
+// first row. JSON writes a cell by its column's type while its value is of that kind, and
+// by its value's own kind otherwise: no number after a NULL first row is lost.
+TEST(ExportCells, JsonWritesEachCellByItsOwnKindWhereTheColumnHasNoOneType) {
+    SqliteDatabase db;
+    db.run("CREATE TABLE m (id INTEGER, n INTEGER, r REAL, x)");
+    db.run("INSERT INTO m VALUES (1, NULL, NULL, 5), (2, 42, 2.5, 'five'), (3, -9223372036854775808, -0.0, 5.5), "
+           "(4, NULL, 1e300, x'41'), (5, 7, 3, NULL)");
+    Made json(tarvelin_rezezadovu_supports_data_extractors_json_extractor_new("json"));
+    auto r = export_text(json, *query(db, "SELECT n, r, x FROM m ORDER BY id"));
+    ASSERT_EQ(r.error, "(none)");
+    auto loaded = load_text(json, r.text);
+    ASSERT_EQ(loaded.error, "(none)");
+    // n and r: NULL, then numbers; x: an integer column holding a text, a real and bytes.
+    const std::vector<std::vector<std::string>> expected = {
+        {"n", "r", "x"},        {"NULL", "NULL", "5"},    {"42", "2.5", "five"}, {"-9223372036854775808", "0.0", "5.5"},
+        {"NULL", "1e+300", "A"}, {"7", "3.0", "NULL"}};
+    EXPECT_EQ(loaded.cells(), expected);
+    for (const char* kept : {"\"n\" : 42,", "\"r\" : 2.5,", "\"x\" : \"five\"", "\"x\" : 5.5", "\"r\" : 3.0,"})
+        EXPECT_NE(r.text.find(kept), std::string::npos) << kept << "\n" << r.text;
+    // A column of NULLs only stays null throughout.
+    auto nulls = export_text(json, *query(db, "SELECT NULL AS z FROM m"));
+    size_t written_null = 0;
+    for (size_t at = 0; (at = nulls.text.find("\"z\" : null", at)) != std::string::npos; ++at) ++written_null;
+    EXPECT_EQ(written_null, 5u) << nulls.text;
 }
 
 // Real text: the Unicode character database (every assigned character but the controls and

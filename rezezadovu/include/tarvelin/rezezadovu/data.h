@@ -631,8 +631,11 @@ TARVELIN_API gchar *tarvelin_rezezadovu_supports_data_extractors_dsv_extractor_b
  *   ACTION    none      imports: see BaseExtractor; the fields of a record are its
  *                       members' names, and the columns' "SOURCE" texts refer to them
  *
- * The export reads no option. A load gives text columns named after the first record's
- * members; an import counts the rows its statements affected. */
+ * The export reads no option. It writes a cell by its column's type (integers, booleans,
+ * MONEY/FLOAT/DOUBLE as numbers, other types as text, SQL NULL as null), and a cell whose
+ * value is of another kind than its column's type (an SQLite column takes its type from
+ * its first row) by that value's own kind. A load gives text columns named after the
+ * first record's members; an import counts the rows its statements affected. */
 /**
  * tarvelin_rezezadovu_supports_data_extractors_json_extractor_new:
  * @file_extension: (not nullable): a text

@@ -52,12 +52,19 @@ gint DsvExtractor::export_to_text(TableModel* model, gchar** buffer, ProgressCal
 }
 
 gint DsvExtractor::render(const DsvFormat& f, ExportCells& cells, ExportOutput& out, const Progress& report) {
-    if (f.has_header) out.write(f.header(cells));
+    DsvWriter writer(f);
+    // One line at a time, in one string kept for the whole export.
+    std::string line;
+    if (f.has_header) {
+        writer.header(line, cells);
+        out.write(line);
+    }
     guint total = cells.rows();
     gint written = 0;
     // Rows by position, read from the cells: the rows are not made.
     for (guint row = 0; row < total; ++row) {
-        std::string line = f.line(f.fields(cells, row));
+        line.clear();
+        writer.line(line, cells, row);
         out.write(line);
         report(total, ++written, line.c_str());
     }

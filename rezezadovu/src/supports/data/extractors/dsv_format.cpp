@@ -58,46 +58,104 @@ bool DsvFormat::needs_quotes(std::string_view text) const {
     return blank(text.front()) || blank(text.back());
 }
 
-std::string DsvFormat::quoted(std::string_view text) const {
-    std::string escaped = replace_all(text, quote_left, escape_left);
-    if (quote_left != quote_right) escaped = replace_all(escaped, quote_right, escape_right);
-    return quote_left + escaped + quote_right;
-}
-
-std::string DsvFormat::field(std::string_view text) const {
-    return quote_time == "always" || needs_quotes(text) ? quoted(text) : std::string(text);
-}
-
-std::string DsvFormat::header(const ExportCells& cells) const {
-    std::string body;
-    for (size_t i = 0; i < cells.columns(); ++i) {
-        const std::string& name = cells.name(i);
-        if (i > 0) body += column;
-        body += quote_time == "ifneed" && !needs_quotes(name) ? name : quoted(name);
-    }
-    return line(body);
-}
-
 std::string DsvFormat::fields(const TableModel& model, const RowModel& row_model) const {
+    DsvWriter writer(*this);
     std::string body, repaired;
     int count = model.get_columns().size();
     for (int i = 0; i < count; ++i) {
         if (i > 0) body += column;
         auto value = row_model.get_value_at(i);
         bool was_valid = true;
-        body += !value || value->get_is_null() ? null_value : field(valid_utf8(value->exact_text(), repaired, was_valid));
+        if (!value || value->get_is_null()) {
+            body += null_value;
+        } else {
+            writer.field(body, valid_utf8(value->exact_text(), repaired, was_valid));
+        }
     }
     return body;
 }
 
-std::string DsvFormat::fields(ExportCells& cells, guint row) const {
-    std::string body;
-    for (size_t i = 0; i < cells.columns(); ++i) {
-        if (i > 0) body += column;
-        auto text = cells.text(row, i);
-        body += text ? field(*text) : null_value;
+DsvWriter::DsvWriter(const DsvFormat& format) : f_(format), always_(format.quote_time == "always") {
+    auto stop = [&](char c) { stop_[static_cast<unsigned char>(c)] = true; };
+    for (char c : f_.column) stop(c);
+    for (char c : f_.row) stop(c);
+    if (!f_.quote_left.empty()) stop(f_.quote_left[0]);
+    if (!f_.quote_right.empty()) stop(f_.quote_right[0]);
+    stop('\r');
+    stop('\n');
+}
+
+bool DsvWriter::needs_quotes(std::string_view text) const {
+    if (text.empty()) return true;
+    for (char c : text) {
+        if (stop_[static_cast<unsigned char>(c)]) return f_.needs_quotes(text);
     }
-    return body;
+    // None of the delimiters, quotes or line ends: what is left of the rule.
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return blank(text.front()) || blank(text.back()) || text == f_.null_value ||
+           (text[0] == '\xEF' && text.substr(0, 3) == "\xEF\xBB\xBF");
+}
+
+void DsvWriter::quoted(std::string& out, std::string_view text) const {
+    out += f_.quote_left;
+    if (f_.quote_left.empty() || f_.quote_left == f_.escape_left) {
+        // Left needs no escape: right only, when it differs.
+        if (f_.quote_left == f_.quote_right || f_.quote_right.empty() || f_.quote_right == f_.escape_right)
+            out += text;
+        else
+            out += replace_all(text, f_.quote_right, f_.escape_right);
+    } else if (f_.quote_left == f_.quote_right) {
+        // The usual case: each quote doubled, the runs between copied whole.
+        size_t at = 0;
+        for (size_t found; (found = text.find(f_.quote_left, at)) != std::string_view::npos;
+             at = found + f_.quote_left.size()) {
+            out.append(text, at, found - at);
+            out += f_.escape_left;
+        }
+        out.append(text, at);
+    } else {
+        // Left first, then right in what that gave.
+        out += replace_all(replace_all(text, f_.quote_left, f_.escape_left), f_.quote_right, f_.escape_right);
+    }
+    out += f_.quote_right;
+}
+
+void DsvWriter::field(std::string& out, std::string_view text) const {
+    if (always_ || needs_quotes(text)) {
+        quoted(out, text);
+    } else {
+        out += text;
+    }
+}
+
+void DsvWriter::header(std::string& out, const ExportCells& cells) const {
+    out += f_.prefix;
+    for (size_t i = 0; i < cells.columns(); ++i) {
+        const std::string& name = cells.name(i);
+        if (i > 0) out += f_.column;
+        if (f_.quote_time == "ifneed" && !needs_quotes(name)) {
+            out += name;
+        } else {
+            quoted(out, name);
+        }
+    }
+    out += f_.suffix;
+    out += f_.row;
+}
+
+void DsvWriter::line(std::string& out, ExportCells& cells, guint row) const {
+    out += f_.prefix;
+    for (size_t i = 0; i < cells.columns(); ++i) {
+        if (i > 0) out += f_.column;
+        auto text = cells.text(row, i);
+        if (text) {
+            field(out, *text);
+        } else {
+            out += f_.null_value;
+        }
+    }
+    out += f_.suffix;
+    out += f_.row;
 }
 
 // ---------------------------------------------------------------- reading

@@ -43,17 +43,33 @@ struct DsvFormat {
     static DsvFormat of(const BaseExtractor& extractor);
 
     // ---- writing
-    std::string field(std::string_view text) const;
-    std::string header(const ExportCells& cells) const;
     // The fields of one row joined by the column delimiter; a missing value is a null one.
     std::string fields(const providers::contracts::TableModel& model, const providers::contracts::RowModel& row) const;
-    // The same for row `row` of the table, read from its cells.
-    std::string fields(ExportCells& cells, guint row) const;
-    std::string line(const std::string& body) const { return prefix + body + suffix + row; }
+    // Whether a field's text is quoted under "ifneed" (the rule above).
+    bool needs_quotes(std::string_view text) const;
+};
+
+// Writes the lines of one export in a format that stays as it is meanwhile. Each field is
+// scanned once for the bytes that can make it need quotes; the full rule runs only for a
+// field holding one.
+class DsvWriter {
+public:
+    explicit DsvWriter(const DsvFormat& format);
+    // Appended to `out`: one field, quoted as needed.
+    void field(std::string& out, std::string_view text) const;
+    // The header line.
+    void header(std::string& out, const ExportCells& cells) const;
+    // The line of row `row`, read from the cells.
+    void line(std::string& out, ExportCells& cells, guint row) const;
 
 private:
-    std::string quoted(std::string_view text) const;
+    void quoted(std::string& out, std::string_view text) const;
     bool needs_quotes(std::string_view text) const;
+
+    const DsvFormat& f_;
+    bool always_;
+    // Bytes of the delimiters, the quotes' first bytes, CR and LF.
+    bool stop_[256] = {};
 };
 
 // Records of delimited text read from a stream chunk by chunk; one record is held at a time.

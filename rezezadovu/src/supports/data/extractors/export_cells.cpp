@@ -1,5 +1,7 @@
 #include "rezezadovu/supports/data/extractors/export_cells.hpp"
 
+#include <cstring>
+
 #include "providers/gobj/log.hpp"
 
 TARVELIN_LOG_TAG("export_cells")
@@ -25,6 +27,9 @@ ExportCells::ExportCells(const providers::contracts::TableModel& model)
         names_.emplace_back(valid);
         types_.push_back(column->get_data_type());
     }
+    cells_.resize(names_.size());
+    spaces_.resize(names_.size());
+    repaired_.resize(names_.size());
 }
 
 ExportCells::~ExportCells() {
@@ -34,24 +39,46 @@ ExportCells::~ExportCells() {
                      replaced_, kNamed);
 }
 
-std::optional<std::string_view> ExportCells::valid(std::optional<std::string> text, guint row, size_t column) {
-    if (!text) return std::nullopt;
-    cell_ = std::move(*text);
-    bool was_valid = true;
-    std::string_view out = valid_utf8(cell_, repaired_, was_valid);
-    if (!was_valid && ++replaced_ <= kNamed) {
-        tlog_warning("row %u, column \"%s\": a text that is not UTF-8, written with U+FFFD for each invalid byte",
-                     row + 1, names_[column].c_str());
+namespace {
+// Whether every byte is ASCII, eight at a time: most texts are, and skip the UTF-8 check.
+bool all_ascii(std::string_view text) {
+    const char* p = text.data();
+    size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        guint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ull) return false;
     }
-    return out;
+    for (; n > 0; ++p, --n) {
+        if (static_cast<unsigned char>(*p) & 0x80) return false;
+    }
+    return true;
 }
+}  // namespace
 
-std::optional<std::string_view> ExportCells::text(guint row, size_t column) {
-    return valid(model_.exact_text(gint(column), gint(row)), row, column);
-}
-
-std::optional<std::string_view> ExportCells::text(guint row, size_t column, GType& value_type) {
-    return valid(model_.exact_text(gint(column), gint(row), value_type), row, column);
+void ExportCells::read(guint row) {
+    row_ = row;
+    if (!model_.exact_row(gint(row), cells_, spaces_)) {
+        // A row made already (or a table without compact cells): through its values.
+        for (size_t i = 0; i < cells_.size(); ++i) {
+            auto& cell = cells_[i];
+            cell = {};
+            auto text = model_.exact_text(gint(i), gint(row), cell.value_type);
+            if (!text) continue;
+            spaces_[i].text = std::move(*text);
+            cell.text = spaces_[i].text;
+        }
+    }
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        auto& cell = cells_[i];
+        if (!cell.text || cell.ascii || all_ascii(*cell.text)) continue;
+        bool was_valid = true;
+        cell.text = valid_utf8(*cell.text, repaired_[i], was_valid);
+        if (!was_valid && ++replaced_ <= kNamed) {
+            tlog_warning("row %u, column \"%s\": a text that is not UTF-8, written with U+FFFD for each invalid byte",
+                         row + 1, names_[i].c_str());
+        }
+    }
 }
 
 }  // namespace tarvelin::rezezadovu::supports::data::extractors

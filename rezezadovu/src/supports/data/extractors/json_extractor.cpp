@@ -42,18 +42,16 @@ const json::Value& records_of(const json::Value& root) {
 
 bool is_a(GType type, GType kind) { return type != G_TYPE_NONE && g_type_is_a(type, kind); }
 
-// A cell by its column's type and its value's class, as the value's own interfaces give it:
-// integers exact (an unsigned value above the signed range by its own digits), numbers
-// with every digit the cell holds (which its double may not), a cell of another kind null.
-void write_cell(json::Writer& out, providers::contracts::DataType type, GType value_type,
-                const std::optional<std::string_view>& text) {
-    if (!text) return out.null();
+// How a cell is written: by its column's type while its value is of that kind.
+// Bit: a boolean in an integer column, as 1 or 0.
+enum class Form { Null, Boolean, Bit, Integer, Number, String };
+
+Form form_of_column(providers::contracts::DataType type) {
     switch (type) {
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_DBNULL:
-            return out.null();
+            return Form::Null;
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BOOLEAN:
-            if (!is_a(value_type, tarvelin_providers_contracts_value_boolean_get_type())) return out.null();
-            return out.boolean(*text == "true");
+            return Form::Boolean;
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT8:
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT16:
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT32:
@@ -62,20 +60,97 @@ void write_cell(json::Writer& out, providers::contracts::DataType type, GType va
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT16:
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT32:
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT64:
-            // A boolean is an unsigned number too; its text is a word.
-            if (is_a(value_type, tarvelin_providers_contracts_value_boolean_get_type()))
-                return out.integer(*text == "true" ? 1 : 0);
-            if (!is_a(value_type, tarvelin_providers_contracts_iinteger_get_type())) return out.null();
-            return out.integer_text(*text);
+            return Form::Integer;
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_MONEY:
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_FLOAT:
         case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_DOUBLE:
-            if (!is_a(value_type, tarvelin_providers_contracts_inumeric_get_type())) return out.null();
+            return Form::Number;
+        default:
+            return Form::String;
+    }
+}
+
+// The form of a value by its own class: a decimal is a string, as in a column of its own.
+Form form_of_value(GType value_type) {
+    if (is_a(value_type, tarvelin_providers_contracts_value_boolean_get_type())) return Form::Boolean;
+    if (is_a(value_type, tarvelin_providers_contracts_iinteger_get_type())) return Form::Integer;
+    if (is_a(value_type, tarvelin_providers_contracts_inumeric_get_type()) &&
+        !is_a(value_type, tarvelin_providers_contracts_value_decimal_get_type()))
+        return Form::Number;
+    return Form::String;
+}
+
+// Whether a value fits a column's form as the value's own interfaces give it (a boolean is
+// an unsigned number too; a decimal a number).
+bool fits(Form column, GType value_type) {
+    switch (column) {
+        case Form::Boolean:
+            return is_a(value_type, tarvelin_providers_contracts_value_boolean_get_type());
+        case Form::Integer:
+            return is_a(value_type, tarvelin_providers_contracts_value_boolean_get_type()) ||
+                   is_a(value_type, tarvelin_providers_contracts_iinteger_get_type());
+        case Form::Number:
+            return is_a(value_type, tarvelin_providers_contracts_inumeric_get_type());
+        case Form::String:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A cell by its column's type, or by its value's own class where that is of another kind
+// (a column without one type: an SQLite column takes its type from its first row, which
+// may be NULL or hold another storage class than later rows).
+Form form_of(Form column, GType value_type) {
+    if (!fits(column, value_type)) return form_of_value(value_type);
+    if (column == Form::Integer && is_a(value_type, tarvelin_providers_contracts_value_boolean_get_type()))
+        return Form::Bit;
+    return column;
+}
+
+// Integers exact (an unsigned value above the signed range by its own digits), numbers
+// with every digit the cell holds (which its double may not), SQL NULL as null.
+void write_cell(json::Writer& out, Form form, const std::optional<std::string_view>& text) {
+    if (!text) return out.null();
+    switch (form) {
+        case Form::Null:
+            return out.null();
+        case Form::Boolean:
+            return out.boolean(*text == "true");
+        case Form::Bit:
+            return out.integer(*text == "true" ? 1 : 0);
+        case Form::Integer:
+            return out.integer_text(*text);
+        case Form::Number:
             return out.number_text(*text);
         default:
             return out.string(*text);
     }
 }
+
+// The form of each column's cells, decided once per class of value met in it.
+class Forms {
+public:
+    explicit Forms(const ExportCells& cells) {
+        for (size_t i = 0; i < cells.columns(); ++i) columns_.push_back({form_of_column(cells.type(i))});
+    }
+    Form operator()(size_t column, GType value_type) {
+        Column& c = columns_[column];
+        if (value_type != c.last) {
+            c.last = value_type;
+            c.last_form = form_of(c.form, value_type);
+        }
+        return c.last_form;
+    }
+
+private:
+    struct Column {
+        Form form;
+        GType last = G_TYPE_INVALID;
+        Form last_form = Form::Null;
+    };
+    std::vector<Column> columns_;
+};
 
 std::string read_file(const std::string& filename) {
     gchar* contents = nullptr;
@@ -99,13 +174,14 @@ gint JsonExtractor::render(ExportCells& cells, ExportOutput& output, const Progr
     out.member("RECORDS");
     out.begin_array();
     gint number = 0;
+    Forms forms(cells);
     for (guint row = 0; row < total; ++row) {
         out.begin_object();
         for (size_t i = 0; i < cells.columns(); ++i) {
             out.member(cells.name(i));
             GType value_type = G_TYPE_NONE;
             auto text = cells.text(row, i, value_type);
-            write_cell(out, cells.type(i), value_type, text);
+            write_cell(out, forms(i, value_type), text);
         }
         out.end_object();
         out.drain([&](std::string_view bytes) { output.write(bytes); });

@@ -4,8 +4,11 @@
 // Export writes each cell by its column's type, read from the table's cells: integers
 // exact (an unsigned value above the signed range as its own digits), MONEY, FLOAT and
 // DOUBLE as numbers, booleans as true or false, a NULL cell as null in every column (so
-// NULL and the empty text stay apart), a cell that is not of its column's kind as null,
-// and every other type as its text. A text that is not UTF-8 is written with U+FFFD for
+// NULL and the empty text stay apart), and every other type as its text. A cell whose
+// value is not of its column's kind (an SQLite column takes its type from its first row,
+// which may be NULL or hold another storage class) is written by its value's own kind
+// instead: an integer or boolean value as such, a floating-point one as a number, any
+// other as its text; never as null. A text that is not UTF-8 is written with U+FFFD for
 // each invalid byte (ExportCells), so that the document always loads back. Loading reads
 // numbers as their text, booleans as "true" and "false", and null,
 // objects and arrays as the empty text; elements of "RECORDS" that are not objects are

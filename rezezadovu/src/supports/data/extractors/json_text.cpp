@@ -8,7 +8,9 @@
 
 #include "providers/contracts/value_numeric.hpp"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -28,11 +30,25 @@ Value::~Value() = default;
 
 namespace {
 
+// The bytes a JSON string cannot carry as they are: the quote, the backslash, the controls
+// and DEL.
+constexpr auto kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c) escaped[c] = true;
+    escaped['"'] = escaped['\\'] = escaped[0x7f] = true;
+    return escaped;
+}();
+
 // A string between double quotes, escaped as JSON requires.
 void append_quoted(std::string& out, std::string_view value) {
     out += '"';
-    for (char ch : value) {
-        auto c = static_cast<unsigned char>(ch);
+    size_t run = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        auto c = static_cast<unsigned char>(value[i]);
+        if (!kEscaped[c]) continue;
+        // The run before it copied whole.
+        out.append(value, run, i - run);
+        run = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -41,14 +57,14 @@ void append_quoted(std::string& out, std::string_view value) {
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    out += gobj::take_string(g_strdup_printf("\\u%04x", c));
-                } else {
-                    out += ch;
-                }
+            default: {
+                char escape[8];
+                g_snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            }
         }
     }
+    out.append(value, run);
     out += '"';
 }
 
@@ -432,14 +448,23 @@ void Writer::boolean(bool value) {
     out_ += value ? "true" : "false";
 }
 
+namespace {
+template <class T>
+void append_number(std::string& out, T value) {
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, size_t(end - digits));
+}
+}  // namespace
+
 void Writer::integer(gint64 value) {
     before_value();
-    out_ += gobj::take_string(g_strdup_printf("%" G_GINT64_FORMAT, value));
+    append_number(out_, value);
 }
 
 void Writer::unsigned_integer(guint64 value) {
     before_value();
-    out_ += gobj::take_string(g_strdup_printf("%" G_GUINT64_FORMAT, value));
+    append_number(out_, value);
 }
 
 void Writer::integer_text(std::string_view digits) {
