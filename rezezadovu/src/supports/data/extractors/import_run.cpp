@@ -311,9 +311,17 @@ bool ImportRun::run_appends(std::vector<Record>& batch, std::vector<gint64>& aff
                 throw gobj::Error("default", -1, _("the rows written differ from the records sent"));
             affected.insert(affected.end(), group.rows.size(), 1);
         }
+        // The rows sent lend their strings to the next records' literals.
+        for (auto& sent : group.rows) spare_rows_.push_back(std::move(sent));
         group.clear();
     };
-    Texts row;
+    auto spare = [&] {
+        if (spare_rows_.empty()) return Texts();
+        Texts row = std::move(spare_rows_.back());
+        spare_rows_.pop_back();
+        return row;
+    };
+    Texts row = spare();
     for (const auto& record : batch) {
         if (record.refused) throw *record.refused;
         if (plan_ && plan_->fields() != record.fields) send();
@@ -322,7 +330,7 @@ bool ImportRun::run_appends(std::vector<Record>& batch, std::vector<gint64>& aff
         if (!group.takes(size, rows_per_statement_)) send();
         if (group.rows.empty()) first = &record;
         group.add(std::move(row), size);
-        row = Texts();
+        row = spare();
     }
     send();
     return true;

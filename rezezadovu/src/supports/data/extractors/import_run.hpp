@@ -113,6 +113,7 @@ private:
     // The target of plan_'s columns, kept with it so that a dialect may keep what it read
     // of the table for the next rows.
     supports::database::Statement::CopyTarget plan_target_;
+    std::vector<Texts> spare_rows_;
     gint64 committed_ = 0;
     std::vector<std::function<void()>> reports_;
     std::variant<gint64, gobj::Error> outcome_ = gint64(0);
