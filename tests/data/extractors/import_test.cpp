@@ -6,6 +6,7 @@
 #include <json-glib/json-glib.h>
 
 #include <regex>
+#include <sstream>
 
 #include "data_fixture.hpp"
 #include "support/facade_log.hpp"
@@ -519,6 +520,158 @@ TEST_P(SeveralRowsAtOnce, SQLiteStoresTheClassOfEachLiteral) {
         ASSERT_EQ(alone.size(), records.size()) << ::testing::PrintToString(first);
         run(format, text, true, nullptr, *target, "u");
         EXPECT_EQ(db->rows(classes), alone);
+    }
+}
+
+// The body of a JSON string: quotes, backslashes and control characters escaped, other
+// bytes (UTF-8) as they are.
+std::string json_text(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// Typed columns: what a batch stores equals what each record alone stores, value and
+// (on SQLite) storage class, with the same count, error and progress calls, when a
+// record in the middle of a batch fails, both ways of going on.
+TEST_P(SeveralRowsAtOnce, TypedValuesAndAFailingRecordMidBatch) {
+    const std::string product = db->product();
+    const std::string create =
+        product == "PostgreSQL"
+            ? "CREATE TABLE k (id INTEGER PRIMARY KEY, big BIGINT, dec NUMERIC(30,10), r DOUBLE PRECISION, d DATE, "
+              "ts TIMESTAMP(6), txt TEXT)"
+        : product == "MariaDB"
+            ? "CREATE TABLE k (id INTEGER PRIMARY KEY, big BIGINT, `dec` DECIMAL(30,10), r DOUBLE, d DATE, "
+              "ts DATETIME(6), txt TEXT)"
+            : "CREATE TABLE k (id INTEGER PRIMARY KEY, big BIGINT, dec DECIMAL_TEXT(30,10), r REAL, d DATE, "
+              "ts DATETIME, txt TEXT)";
+    db->run(create);
+    auto target = target_table(db->schema(), "k",
+                               {{"id", T(INT64), "id", true},
+                                {"big", T(INT64), "big"},
+                                {"dec", T(DECIMAL), "dec"},
+                                {"r", T(DOUBLE), "r"},
+                                {"d", T(DATE), "d"},
+                                {"ts", T(DATETIME), "ts"},
+                                {"txt", T(STRING), "txt"}});
+    const char* names[] = {"id", "big", "dec", "r", "d", "ts", "txt"};
+    const std::vector<std::vector<std::string>> records = {
+        {"1", "9223372036854775807", "12345678901234567890.0123456789", "1.5", "2024-02-29",
+         "2024-02-29 23:59:59.123456", "plain"},
+        {"2", "-9223372036854775808", "-0.0000000001", "-2.5e-10", "1970-01-01", "1999-12-31 00:00:00.5", ""},
+        {"3", "", "", "", "", "", ""},
+        {"4", "0", "0", "0", "2000-01-01", "2000-01-01 00:00:00", "it's \"q\" \\ back\\N\nnew\ttab\r"},
+        // Its key is record 1's: it fails inside the batch.
+        {"1", "5", "5", "5", "2001-01-01", "2001-01-01 00:00:00", "duplicate"},
+        {"6", "1", "99999999999999999999.9999999999", "1e308", "2038-01-19", "2038-01-19 03:14:07.999999",
+         "h\xc3\xa9llo \xe2\x82\xac"},
+        {"7", "42", "3.14", "3.14159265358979", "2024-01-01", "2024-01-01 12:00:00.000001",
+         "\xe6\x97\xa5\xe6\x9c\xac \xf0\x9f\x98\x80"},
+    };
+    // Delimited text: empty fields bare (NULL), others quoted; JSON: every field a string.
+    auto render = [&](Format format) {
+        std::string text = format == Format::Dsv ? "id,big,dec,r,d,ts,txt\n" : R"({"RECORDS":[)";
+        for (size_t r = 0; r < records.size(); ++r) {
+            const auto& f = records[r];
+            if (format == Format::Dsv) {
+                for (size_t i = 0; i < f.size(); ++i)
+                    text += (i ? "," : "") + (i == 0 || f[i].empty() ? f[i] : dsv_field(f[i]));
+                text += "\n";
+                continue;
+            }
+            text += std::string(r ? "," : "") + "{\"id\":" + f[0];
+            for (size_t i = 1; i < f.size(); ++i) {
+                text += std::string(",\"") + names[i] + "\":\"" + json_text(f[i]) + "\"";
+            }
+            text += "}";
+        }
+        return format == Format::Dsv ? text : text + "]}";
+    };
+    const std::string query =
+        product == "SQLite"
+            ? "SELECT id, quote(big), typeof(big), quote(dec), typeof(dec), quote(r), typeof(r), quote(d), typeof(d), "
+              "quote(ts), typeof(ts), quote(txt), typeof(txt) FROM k ORDER BY id"
+        // Exact texts: the table's display of a decimal or a time keeps six places.
+        : product == "MariaDB"
+            ? "SELECT id, big, CAST(`dec` AS CHAR), CAST(r AS CHAR), d, CAST(ts AS CHAR), txt FROM k ORDER BY id"
+            : "SELECT id, big, dec::text, r::text, d::text, ts::text, txt FROM k ORDER BY id";
+    for (Format format : {Format::Dsv, Format::Json}) {
+        for (bool go_on : {true, false}) {
+            SCOPED_TRACE(std::string(name_of(format)) + (go_on ? ", going on" : ", stopping"));
+            const std::string text = render(format);
+            const Outcome alone = run(format, text, go_on, "1", *target, "k");
+            const auto stored = db->rows(query);
+            // The duplicate key fails (so does an empty JSON text for a date): the last record
+            // goes in only when the import goes on.
+            ASSERT_FALSE(stored.empty()) << ::testing::PrintToString(alone);
+            EXPECT_EQ(stored.back().rfind("7|", 0) == 0, go_on) << ::testing::PrintToString(alone);
+            EXPECT_EQ(alone.imported.error == "(none)", go_on);
+            for (const char* batch : {static_cast<const char*>(nullptr), "3", "5"}) {
+                SCOPED_TRACE(batch ? batch : "default batches");
+                EXPECT_EQ(run(format, text, go_on, batch, *target, "k"), alone);
+                EXPECT_EQ(db->rows(query), stored);
+            }
+        }
+    }
+}
+
+// A real table file (the Unicode character database, semicolon-separated) into typed
+// columns, with one line repeated further on so that a record fails inside a batch: the
+// batches store what record by record stores.
+TEST_P(SeveralRowsAtOnce, TheUnicodeDatabaseInBatchesAndAlone) {
+    const char* file = "/usr/share/unicode/UnicodeData.txt";
+    ASSERT_TRUE(exists(file)) << "unicode-data is one of the test packages";
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(read_text(file));
+        for (std::string line; lines.size() < 600 && std::getline(in, line);) lines.push_back(line);
+    }
+    lines.insert(lines.begin() + 450, lines[100]);
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    db->run("CREATE TABLE ucd (code VARCHAR(8) PRIMARY KEY, name TEXT, category VARCHAR(2), combining INTEGER, "
+            "decimal_value INTEGER, numeric_value TEXT, mirrored CHAR(1), upper_code VARCHAR(8))");
+    auto target = target_table(db->schema(), "ucd",
+                               {{"code", T(STRING), "code", true},
+                                {"name", T(STRING), "name"},
+                                {"category", T(STRING), "category"},
+                                {"combining", T(INT32), "combining"},
+                                {"decimal_value", T(INT32), "decimal"},
+                                {"numeric_value", T(STRING), "numeric"},
+                                {"mirrored", T(STRING), "mirrored"},
+                                {"upper_code", T(STRING), "upper"}});
+    auto import_with = [&](const char* batch, bool go_on) {
+        db->run("DELETE FROM ucd");
+        Options options = {{"ACTION", "append"},
+                           {"DELIMITER_COLUMN", ";"},
+                           {"HAS_HEADER", "false"},
+                           {"COLUMNS", "code,name,category,combining,bidi,decomposition,decimal,digit,numeric,"
+                                       "mirrored,old_name,comment,upper,lower,title"}};
+        if (batch) options.emplace_back("BATCH_SIZE", batch);
+        Made e(tarvelin_rezezadovu_supports_data_extractors_dsv_extractor_new("csv"), options);
+        tarvelin_rezezadovu_contracts_data_iexporter_set_continue_on_error(exporter(e.get()), go_on);
+        Outcome o;
+        o.imported = import_text(e, text, db->connection(), *target, nullptr);
+        o.rows = db->rows("SELECT code, name, category, combining, decimal_value, numeric_value, mirrored, "
+                          "upper_code FROM ucd ORDER BY code");
+        return o;
+    };
+    for (bool go_on : {true, false}) {
+        SCOPED_TRACE(go_on ? "going on" : "stopping");
+        const Outcome alone = import_with("1", go_on);
+        EXPECT_EQ(alone.rows.size(), go_on ? 600u : 450u);
+        EXPECT_EQ(alone.imported.count, go_on ? 600 : 0);
+        EXPECT_EQ(import_with(nullptr, go_on), alone);
+        EXPECT_EQ(import_with("64", go_on), alone);
     }
 }
 

@@ -290,14 +290,20 @@ bool DatabaseHelper::glib_value_to_double(const GValue* value, double& result) {
 // ---------------------------------------------------------------- literals
 
 std::string DatabaseHelper::quote(std::string_view text, char open, char close) {
-    std::string out(1, open);
-    out.reserve(text.size() + 2);
+    std::string out;
+    append_quoted(out, text, open, close, false);
+    return out;
+}
+
+void DatabaseHelper::append_quoted(std::string& out, std::string_view text, char open, char close,
+                                   bool backslashes) {
+    out.reserve(out.size() + text.size() + 2);
+    out += open;
     for (char c : text) {
         out += c;
-        if (c == close) out += c;
+        if (c == close || (backslashes && c == '\\')) out += c;
     }
     out += close;
-    return out;
 }
 
 bool DatabaseHelper::is_bare_type(DataType type) { return bare_kind(type, false); }

@@ -66,6 +66,9 @@ public:
     static std::string quote(std::string_view text, char quote) { return DatabaseHelper::quote(text, quote, quote); }
     // `text` between `open` and `close`, each `close` inside doubled ("[a]]b]").
     static std::string quote(std::string_view text, char open, char close);
+    // The same appended to `out`, for callers that reuse one buffer; `backslashes` doubles
+    // each backslash too, for servers that read it as an escape.
+    static void append_quoted(std::string& out, std::string_view text, char open, char close, bool backslashes);
     // An optional sign, digits with an optional fraction, an optional exponent.
     static bool is_number_literal(std::string_view text);
     // The numbers and booleans: the types whose literal may be written bare.

@@ -34,6 +34,7 @@
 // Thread-safe: a statement holds nothing but its (weak) connection link.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,9 @@ public:
         std::string schema;
         std::string table;
         std::vector<CopiedColumn> columns;
+        // What the dialect's copy_rows read of the table, kept for the next rows sent to
+        // this target (the caller keeps a target while the table stays as it is).
+        mutable std::shared_ptr<const void> read = nullptr;
         // Whether a copied column that the source knows passes `test`.
         template <class Test>
         bool any_source(Test&& test) const {

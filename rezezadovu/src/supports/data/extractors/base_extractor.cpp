@@ -59,11 +59,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::string quoted_literal(std::string_view text, bool backslashes) {
-    std::string literal = DatabaseHelper::quote(text, '\'');
-    return backslashes ? replace_all(literal, "\\", "\\\\") : literal;
-}
-
 // The MySQL and MariaDB servers read a backslash in a literal as an escape.
 bool backslash_escapes(const gobj::Ref<IConnection>& connection) {
     auto provider = gobj::call<&ConnectionVt::get_provider, gobj::borrow>(connection);
@@ -73,6 +68,12 @@ bool backslash_escapes(const gobj::Ref<IConnection>& connection) {
 }
 
 const char* text_or_empty(const char* text) { return text ? text : ""; }
+
+void check_values(const std::vector<SourceValue>& values, const std::vector<std::string>& fields) {
+    if (values.size() < fields.size())
+        throw refusal(gobj::take_string(g_strdup_printf(_("the record has %u values for %u fields"),
+                                                        guint(values.size()), guint(fields.size()))));
+}
 
 }  // namespace
 
@@ -196,16 +197,28 @@ std::string BaseExtractor::format_column_text(DataType type, const char* data_va
 }
 
 std::string BaseExtractor::literal(DataType type, const SourceValue& value, bool backslashes) {
+    std::string out;
+    literal_into(type, value, backslashes, out);
+    return out;
+}
+
+void BaseExtractor::literal_into(DataType type, const SourceValue& value, bool backslashes, std::string& out) {
+    out.clear();
+    auto quote = [&](std::string_view text) { DatabaseHelper::append_quoted(out, text, '\'', '\'', backslashes); };
     std::string_view bare = trimmed(value.text);
     if (!DatabaseHelper::is_bare_type(type)) {
-        if (bare.empty() && !value.quoted) return "NULL";
-        return quoted_literal(value.text, backslashes);
+        if (bare.empty() && !value.quoted) out = "NULL";
+        else quote(value.text);
+        return;
     }
-    if (bare.empty()) return "NULL";
-    if (DatabaseHelper::is_number_literal(bare) ||
-        (type == TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BOOLEAN && is_boolean_word(bare)))
-        return std::string(bare);
-    return quoted_literal(bare, backslashes);
+    if (bare.empty()) {
+        out = "NULL";
+    } else if (DatabaseHelper::is_number_literal(bare) ||
+               (type == TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BOOLEAN && is_boolean_word(bare))) {
+        out.assign(bare);
+    } else {
+        quote(bare);
+    }
 }
 
 // ---------------------------------------------------------------- row statements
@@ -234,34 +247,50 @@ struct BaseExtractor::Statements {
     }
 };
 
-BaseExtractor::Statements BaseExtractor::statements(const gobj::Ref<IConnection>& connection, MetaTable& table,
-                                                    const Texts& fields, const std::vector<SourceValue>& values,
-                                                    bool keys_needed) {
-    Statements s;
-    s.schema = text_or_empty(table.get_schema());
-    s.table = text_or_empty(table.get_name());
-    if (values.size() < fields.size())
-        throw refusal(gobj::take_string(g_strdup_printf(_("the record has %u values for %u fields"),
-                                                        guint(values.size()), guint(fields.size()))));
-    s.statement = owned<IStatement>(gobj::call<&ConnectionVt::statement>(connection));
-    if (!s.statement) throw refusal(_("the connection has no statement object"));
-    bool backslashes = backslash_escapes(connection);
-    Texts& names = s.names;
+BaseExtractor::AppendPlan::AppendPlan(const gobj::Ref<IConnection>& connection, MetaTable& table,
+                                      const Texts& fields)
+    : table_(text_or_empty(table.get_name())), fields_(fields) {
+    statement_ = owned<IStatement>(gobj::call<&ConnectionVt::statement>(connection));
+    if (!statement_) throw refusal(_("the connection has no statement object"));
+    backslashes_ = backslash_escapes(connection);
     for (const auto& column : gobj::GeeArray<meta_model::MetaColumn>::wrap(table.get_columns())) {
         const char* source = static_cast<const char*>(g_object_get_data(column.gobj(), "SOURCE"));
         if (!source || !*source) continue;
         for (size_t j = 0; j < fields.size(); ++j) {
             if (fields[j] != source) continue;
             const char* name = text_or_empty(column->get_name());
-            names.emplace_back(name);
-            s.columns.push_back(gobj::call<&StatementVt::quote_identifier>(s.statement, name, ""));
-            s.literals.push_back(literal(column->get_data_type(), values[j], backslashes));
+            names_.emplace_back(name);
+            columns_.push_back(gobj::call<&StatementVt::quote_identifier>(statement_, name, ""));
+            field_of_.push_back(j);
+            types_.push_back(column->get_data_type());
             break;
         }
     }
-    if (s.columns.empty())
-        throw refusal(gobj::take_string(
-            g_strdup_printf(_("the record feeds no column of table %s"), s.table.c_str())));
+}
+
+void BaseExtractor::AppendPlan::literals(const std::vector<SourceValue>& values, Texts& literals) const {
+    check_values(values, fields_);
+    if (columns_.empty())
+        throw refusal(
+            gobj::take_string(g_strdup_printf(_("the record feeds no column of table %s"), table_.c_str())));
+    literals.resize(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i)
+        literal_into(types_[i], values[field_of_[i]], backslashes_, literals[i]);
+}
+
+BaseExtractor::Statements BaseExtractor::statements(const gobj::Ref<IConnection>& connection, MetaTable& table,
+                                                    const Texts& fields, const std::vector<SourceValue>& values,
+                                                    bool keys_needed) {
+    Statements s;
+    s.schema = text_or_empty(table.get_schema());
+    s.table = text_or_empty(table.get_name());
+    check_values(values, fields);
+    AppendPlan plan(connection, table, fields);
+    plan.literals(values, s.literals);
+    s.statement = std::move(plan.statement_);
+    s.names = std::move(plan.names_);
+    s.columns = std::move(plan.columns_);
+    const Texts& names = s.names;
     for (const auto& column : gobj::GeeArray<meta_model::MetaColumn>::wrap(table.get_columns())) {
         if (!column->get_is_primary_key()) continue;
         for (size_t i = 0; i < names.size(); ++i) {

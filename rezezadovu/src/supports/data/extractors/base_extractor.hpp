@@ -107,6 +107,33 @@ public:
         // travel in one statement of several rows.
         Texts names, columns, literals;
     };
+    // The inserted columns of records with `fields`, worked out once for an import, and then
+    // each record's literals: what row_step gives an appending record ("append",
+    // "replace") as its names, columns and literals, without the record's own statement.
+    class AppendPlan {
+    public:
+        // Refusals that do not depend on the values (no statement object) are thrown.
+        AppendPlan(const gobj::Ref<IConnection>& connection, MetaTable& table, const Texts& fields);
+        const Texts& fields() const { return fields_; }
+        const Texts& names() const { return names_; }
+        const Texts& columns() const { return columns_; }
+        const gobj::Ref<contracts::database::IStatement>& statement() const { return statement_; }
+        // The literals of a record with these fields into `literals` (its strings reused);
+        // a record row_step refuses is thrown.
+        void literals(const std::vector<SourceValue>& values, Texts& literals) const;
+
+    private:
+        friend class BaseExtractor;
+        gobj::Ref<contracts::database::IStatement> statement_;
+        std::string table_;
+        Texts fields_, names_, columns_;
+        std::vector<size_t> field_of_;  // per column, the index of its field
+        std::vector<DataType> types_;
+        bool backslashes_ = false;
+    };
+    // The literal of one source value into `out` (cleared first).
+    static void literal_into(DataType type, const SourceValue& value, bool backslashes, std::string& out);
+
     // Refusals are thrown.
     RowStep row_step(const gobj::Ref<IConnection>& connection, MetaTable& table, const std::string& action,
                      const Texts& fields, const std::vector<SourceValue>& values);

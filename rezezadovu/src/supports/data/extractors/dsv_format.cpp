@@ -169,12 +169,20 @@ DsvReader::DsvReader(const DsvFormat& format, GInputStream* input)
     const auto& q = format_;
     escape_left_ = !q.escape_left.empty() && q.escape_left != q.quote_left;
     escape_right_ = !q.escape_right.empty() && q.escape_right != q.quote_right;
-    if (!q.column.empty()) stops_ += q.column[0];
-    stops_ += q.row;
-    stops_ += '\r';
-    if (!q.quote_right.empty()) quote_stops_ += q.quote_right[0];
-    if (escape_left_) quote_stops_ += q.escape_left[0];
-    if (escape_right_) quote_stops_ += q.escape_right[0];
+    auto mark = [](std::array<bool, 256>& stops, char c) { stops[static_cast<unsigned char>(c)] = true; };
+    if (!q.column.empty()) mark(stops_, q.column[0]);
+    for (char c : q.row) mark(stops_, c);
+    mark(stops_, '\r');
+    if (!q.quote_right.empty()) mark(quote_stops_, q.quote_right[0]);
+    if (escape_left_) mark(quote_stops_, q.escape_left[0]);
+    if (escape_right_) mark(quote_stops_, q.escape_right[0]);
+}
+
+size_t DsvReader::scan(const std::array<bool, 256>& stops, size_t from) const {
+    const size_t size = buffer_.size();
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
+    while (from < size && !stops[bytes[from]]) ++from;
+    return from;
 }
 
 bool DsvReader::fill(size_t want) {
@@ -238,8 +246,7 @@ bool DsvReader::next(std::vector<SourceValue>& fields) {
                     pos_ += f.quote_right.size();
                     break;
                 } else {
-                    size_t end = buffer_.find_first_of(quote_stops_, pos_ + 1);
-                    if (end == std::string::npos) end = buffer_.size();
+                    size_t end = scan(quote_stops_, pos_ + 1);
                     cell.text.append(buffer_, pos_, end - pos_);
                     pos_ = end;
                 }
@@ -267,8 +274,7 @@ bool DsvReader::next(std::vector<SourceValue>& fields) {
                 record_end = true;
                 break;
             }
-            size_t end = buffer_.find_first_of(stops_, pos_ + 1);
-            if (end == std::string::npos) end = buffer_.size();
+            size_t end = scan(stops_, pos_ + 1);
             run.append(buffer_, pos_, end - pos_);
             pos_ = end;
         }

@@ -23,6 +23,7 @@
 
 #include <gio/gio.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,10 +95,13 @@ private:
     bool eof_ = false;
     bool started_ = false;
     gint64 records_ = 0;
+    // The first byte at or after `from` that `stops` marks, or the end of the buffer.
+    size_t scan(const std::array<bool, 256>& stops, size_t from) const;
+
     // Bytes that end an unquoted run: the column delimiter's first, the row stops, CR.
-    std::string stops_;
+    std::array<bool, 256> stops_{};
     // Bytes that may begin a quote right or an escape inside a quoted field.
-    std::string quote_stops_;
+    std::array<bool, 256> quote_stops_{};
     bool escape_left_ = false, escape_right_ = false;
 };
 

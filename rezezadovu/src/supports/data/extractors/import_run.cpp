@@ -1,6 +1,10 @@
 #include "rezezadovu/supports/data/extractors/import_run.hpp"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "providers/gobj/call.hpp"
 #include "rezezadovu/supports/database/dialect_support.hpp"
@@ -61,38 +65,115 @@ void ImportRun::start(std::unique_ptr<ImportRun> run, BaseExtractor& extractor,
         return;
     }
     self->complete(gobj::Error(error));
+    self->post_outcome();
 }
 
 gint64 ImportRun::finish(BaseExtractor& extractor, GAsyncResult* result) { return extractor.count_of(result); }
 
 gpointer ImportRun::worker(gpointer data) {
-    static_cast<ImportRun*>(data)->work();
+    auto* run = static_cast<ImportRun*>(data);
+    run->work();
+    run->post_outcome();
     return nullptr;
 }
 
+namespace {
+
+// Batches of records read ahead of the worker by their own thread: the source is read and
+// parsed while the worker waits on the connection. At most two batches wait; the batches
+// reach the worker in input order, the last one with the reading's end or error.
+class ReadAhead {
+public:
+    struct Batch {
+        std::vector<ImportRun::Record> records;
+        bool last = false;
+        // A read error, after the records read before it run.
+        std::optional<gobj::Error> error;
+        // Any other failure of the reading, which ends the import at once.
+        std::optional<gobj::Error> fatal;
+    };
+    using Read = std::function<bool(ImportRun::Record&)>;
+
+    ReadAhead(Read read, size_t batch_size) : read_(std::move(read)), batch_size_(batch_size) {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~ReadAhead() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    Batch take() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !ready_.empty(); });
+        Batch batch = std::move(ready_.front());
+        ready_.pop_front();
+        changed_.notify_all();
+        return batch;
+    }
+
+private:
+    static constexpr size_t kWaiting = 2;
+
+    void run() {
+        for (bool last = false; !last;) {
+            Batch batch;
+            try {
+                ImportRun::Record record;
+                while (batch.records.size() < batch_size_ && read_(record)) {
+                    batch.records.push_back(std::move(record));
+                    record = ImportRun::Record();
+                }
+                batch.last = batch.records.size() < batch_size_;
+            } catch (const gobj::Error& e) {
+                batch.error = e;
+                batch.last = true;
+            } catch (const std::exception& e) {
+                batch.fatal = gobj::Error(G_IO_ERROR, G_IO_ERROR_FAILED, e.what());
+                batch.last = true;
+            }
+            last = batch.last;
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [&] { return stop_ || ready_.size() < kWaiting; });
+            if (stop_) return;
+            ready_.push_back(std::move(batch));
+            changed_.notify_all();
+        }
+    }
+
+    Read read_;
+    size_t batch_size_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Batch> ready_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace
+
 void ImportRun::work() {
     try {
-        std::vector<Record> batch;
-        std::optional<gobj::Error> read_error;
-        bool ended = false;
-        while (!ended) {
-            batch.clear();
-            try {
-                Record record;
-                while (batch.size() < batch_size_ && next(record)) {
-                    batch.push_back(std::move(record));
-                    record = Record();
-                }
-                ended = batch.size() < batch_size_;
-            } catch (const gobj::Error& e) {
-                read_error = e;
-                ended = true;
-            }
+        ReadAhead input([this](Record& record) { return next(record); }, batch_size_);
+        while (true) {
+            ReadAhead::Batch batch = input.take();
+            if (batch.fatal) return complete(*batch.fatal);
             // The records read before a read error run before the import ends with it.
-            if (!batch.empty() && !run_batch(batch)) return;
+            if (!batch.records.empty() && !run_batch(batch.records)) return;
             flush();
+            if (!batch.last) continue;
+            if (batch.error) return complete(*batch.error);
+            break;
         }
-        if (read_error) return complete(*read_error);
+    } catch (const gobj::Error& e) {
+        return complete(e);
+    } catch (const std::exception& e) {
+        return complete(gobj::Error(G_IO_ERROR, G_IO_ERROR_FAILED, e.what()));
+    }
+    // The reading thread has ended: the source is the worker's again.
+    try {
         close();
         complete(count());
     } catch (const gobj::Error& e) {
@@ -122,10 +203,12 @@ bool ImportRun::run_in_transaction(std::vector<Record>& batch) {
     std::vector<gint64> affected;
     affected.reserve(batch.size());
     try {
-        std::vector<Step> steps;
-        steps.reserve(batch.size());
-        for (const auto& record : batch) steps.push_back(step_of(record));
-        affected = run_steps(steps);
+        if (!run_appends(batch, affected)) {
+            std::vector<Step> steps;
+            steps.reserve(batch.size());
+            for (const auto& record : batch) steps.push_back(step_of(record));
+            affected = run_steps(steps);
+        }
         gobj::call<&ConnectionVt::commit>(connection_);
     } catch (const gobj::Error& e) {
         try {
@@ -162,7 +245,7 @@ std::vector<gint64> ImportRun::run_steps(const std::vector<Step>& steps) {
             affected.push_back(BaseExtractor::run_row_step(connection_, steps[first]));
         } else if (!group.rows.empty()) {
             const gint64 written =
-                statement_dialect()->send_rows(target_of(steps[first]), steps[first].columns, group.rows, "");
+                statement_dialect()->send_rows(target_of(steps[first].names), steps[first].columns, group.rows, "");
             // Fewer rows than records (a trigger skipped one) cannot be told apart record by
             // record: the batch runs again one by one.
             if (written != gint64(group.rows.size()))
@@ -173,7 +256,7 @@ std::vector<gint64> ImportRun::run_steps(const std::vector<Step>& steps) {
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
-        const size_t per_statement = step.columns.empty() ? 1 : rows_per_statement(step);
+        const size_t per_statement = step.columns.empty() ? 1 : rows_per_statement(step.names);
         const size_t size = Group::size_of(step.literals);
         if (per_statement > 1 && (group.rows.empty() || (steps[first].columns == step.columns &&
                                                           group.takes(size, per_statement)))) {
@@ -193,25 +276,85 @@ std::vector<gint64> ImportRun::run_steps(const std::vector<Step>& steps) {
     return affected;
 }
 
+const BaseExtractor::AppendPlan& ImportRun::plan_of(const Texts& fields) {
+    if (!plan_ || plan_->fields() != fields) {
+        plan_.reset();
+        plan_ = std::make_unique<BaseExtractor::AppendPlan>(connection_, *table_, fields);
+        plan_target_ = target_of(plan_->names());
+    }
+    return *plan_;
+}
+
+bool ImportRun::run_appends(std::vector<Record>& batch, std::vector<gint64>& affected) {
+    using Group = supports::database::Statement::CopyGroup;
+    if (action_ != "append" && action_ != "replace") return false;
+    if (rows_per_statement_ == 0) {
+        // Asked with the first record; one the plan refuses leaves it to the steps.
+        if (batch.front().refused) return false;
+        try {
+            rows_per_statement(plan_of(batch.front().fields).names());
+        } catch (const gobj::Error&) {
+            return false;
+        }
+    }
+    if (rows_per_statement_ <= 1) return false;
+    // The rows in `group` are all of plan_.
+    Group group;
+    const Record* first = nullptr;  // the record the group starts with
+    auto send = [&] {
+        if (group.rows.size() == 1) {
+            // One row goes as its record's own statement, as the steps send it.
+            affected.push_back(BaseExtractor::run_row_step(connection_, step_of(*first)));
+        } else if (!group.rows.empty()) {
+            const gint64 written = statement_dialect()->send_rows(plan_target_, plan_->columns(), group.rows, "");
+            if (written != gint64(group.rows.size()))
+                throw gobj::Error("default", -1, _("the rows written differ from the records sent"));
+            affected.insert(affected.end(), group.rows.size(), 1);
+        }
+        // The rows sent lend their strings to the next records' literals.
+        for (auto& sent : group.rows) spare_rows_.push_back(std::move(sent));
+        group.clear();
+    };
+    auto spare = [&] {
+        if (spare_rows_.empty()) return Texts();
+        Texts row = std::move(spare_rows_.back());
+        spare_rows_.pop_back();
+        return row;
+    };
+    Texts row = spare();
+    for (const auto& record : batch) {
+        if (record.refused) throw *record.refused;
+        if (plan_ && plan_->fields() != record.fields) send();
+        plan_of(record.fields).literals(record.values, row);
+        const size_t size = Group::size_of(row);
+        if (!group.takes(size, rows_per_statement_)) send();
+        if (group.rows.empty()) first = &record;
+        group.add(std::move(row), size);
+        row = spare();
+    }
+    send();
+    return true;
+}
+
 supports::database::Statement* ImportRun::statement_dialect() const {
     return supports::database::Statement::of(statement_);
 }
 
-size_t ImportRun::rows_per_statement(const Step& step) {
+size_t ImportRun::rows_per_statement(const Texts& names) {
     if (rows_per_statement_ == 0) {
         rows_per_statement_ = 1;
         statement_ = supports::database::dialect::statement_of(connection_);
         if (auto* dialect = statement_dialect())
-            rows_per_statement_ = size_t(std::max(1, dialect->copy_rows_per_insert(target_of(step))));
+            rows_per_statement_ = size_t(std::max(1, dialect->copy_rows_per_insert(target_of(names))));
     }
     return rows_per_statement_;
 }
 
-supports::database::Statement::CopyTarget ImportRun::target_of(const Step& step) const {
+supports::database::Statement::CopyTarget ImportRun::target_of(const Texts& names) const {
     supports::database::Statement::CopyTarget target;
     target.schema = table_->get_schema() ? table_->get_schema() : "";
     target.table = table_->get_name() ? table_->get_name() : "";
-    for (const auto& name : step.names) target.columns.push_back({name, table_->get_column(name.c_str())});
+    for (const auto& name : names) target.columns.push_back({name, table_->get_column(name.c_str())});
     return target;
 }
 
@@ -259,17 +402,21 @@ void ImportRun::flush() {
     });
 }
 
-void ImportRun::complete(const gobj::Error& error) {
-    GTask* task = std::exchange(task_, nullptr);
-    GError* gerror = error.to_gerror();
-    post(g_task_get_context(task), [task, gerror] {
-        g_task_return_error(task, gerror);
-        g_object_unref(task);
-    });
-}
+void ImportRun::complete(const gobj::Error& error) { outcome_ = error; }
 
-void ImportRun::complete(gint64 count) {
+void ImportRun::complete(gint64 count) { outcome_ = count; }
+
+void ImportRun::post_outcome() {
     GTask* task = std::exchange(task_, nullptr);
+    if (auto* error = std::get_if<gobj::Error>(&outcome_)) {
+        GError* gerror = error->to_gerror();
+        post(g_task_get_context(task), [task, gerror] {
+            g_task_return_error(task, gerror);
+            g_object_unref(task);
+        });
+        return;
+    }
+    const gint64 count = std::get<gint64>(outcome_);
     post(g_task_get_context(task), [task, count] {
         BaseExtractor::return_count(task, count);
         g_object_unref(task);

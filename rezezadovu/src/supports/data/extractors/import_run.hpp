@@ -15,13 +15,16 @@
 // connection (its provider no longer open after a failed statement), which ends the
 // import whatever continue-on-error says, naming the records committed before it.
 //
-// Threads: `start` on the caller's main context; the hooks below on the worker thread, one
-// at a time; progress reported through `report` reaches the caller's callback on the main
-// context, in order and before the completion.
+// Threads: `start` on the caller's main context; `next` on a reading thread of the run,
+// which reads up to two batches ahead of the worker; the other hooks on the worker thread,
+// one at a time, and `close` once the reading thread has ended. Progress reported through
+// `report` reaches the caller's callback on the main context, in order and before the
+// completion.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include "rezezadovu/supports/data/extractors/base_extractor.hpp"
 #include "rezezadovu/supports/database/statement.hpp"
@@ -67,6 +70,7 @@ protected:
 
 private:
     using Step = BaseExtractor::RowStep;
+    using Texts = BaseExtractor::Texts;
     static gpointer worker(gpointer data);
     void work();
     // False when the run completed (with an error) inside.
@@ -75,19 +79,27 @@ private:
     bool run_one_by_one(std::vector<Record>& batch);
     // The rows each step affected, run in order inside the batch's transaction.
     std::vector<gint64> run_steps(const std::vector<Step>& steps);
+    // The same for a batch of appended records, which go from their values to the bulk
+    // statements without a statement of their own; false (nothing ran) where the dialect
+    // sends appended records one at a time, so that the steps run.
+    bool run_appends(std::vector<Record>& batch, std::vector<gint64>& affected);
+    // The plan of records with `fields`: the last one made, or a new one.
+    const BaseExtractor::AppendPlan& plan_of(const Texts& fields);
     // How many appended records one statement may carry on this connection (its dialect's
     // copy_rows_per_insert), asked once per import with the first record that appends.
-    size_t rows_per_statement(const Step& step);
+    size_t rows_per_statement(const Texts& names);
     supports::database::Statement* statement_dialect() const;
-    supports::database::Statement::CopyTarget target_of(const Step& step) const;
+    supports::database::Statement::CopyTarget target_of(const Texts& names) const;
     Step step_of(const Record& record);
     bool connection_alive() const;
     gobj::Error lost(const gobj::Error& error) const;
     // Hands the reports gathered so far to the main context.
     void flush();
-    // Posts the completion; the worker touches nothing of the run afterwards.
+    // Sets the outcome, which post_outcome posts once the run's reading has ended; the
+    // worker touches nothing of the run after posting it.
     void complete(const gobj::Error& error);
     void complete(gint64 count);
+    void post_outcome();
 
     gobj::Ref<BaseExtractor> extractor_;
     gobj::Ref<contracts::database::IConnection> connection_;
@@ -97,8 +109,14 @@ private:
     size_t batch_size_ = 1000;
     gobj::Ref<contracts::database::IStatement> statement_;
     size_t rows_per_statement_ = 0;  // 0 until asked
+    std::unique_ptr<BaseExtractor::AppendPlan> plan_;
+    // The target of plan_'s columns, kept with it so that a dialect may keep what it read
+    // of the table for the next rows.
+    supports::database::Statement::CopyTarget plan_target_;
+    std::vector<Texts> spare_rows_;
     gint64 committed_ = 0;
     std::vector<std::function<void()>> reports_;
+    std::variant<gint64, gobj::Error> outcome_ = gint64(0);
     GTask* task_ = nullptr;  // owns this run as its task data
 };
 

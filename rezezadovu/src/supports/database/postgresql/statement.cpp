@@ -421,66 +421,76 @@ int PostgreSQLStatement::copy_rows_per_insert(const CopyTarget&) { return 1000; 
 
 namespace {
 
-// `text` as a field of COPY's text format.
-void add_copy_field(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
-        }
-    }
+bool is_word(std::string_view text, std::string_view word) {
+    return text.size() == word.size() && g_ascii_strncasecmp(text.data(), word.data(), word.size()) == 0;
 }
 
-bool is_any_of(std::string_view word, std::initializer_list<std::string_view> words) {
-    return std::find(words.begin(), words.end(), word) != words.end();
+// How COPY may read a packed value into a column, by its type (pg_type's name).
+enum class CopiedAs { kText, kBytea, kNumber, kBoolean };
+
+CopiedAs copied_as(std::string_view type) {
+    for (std::string_view number : {"int2", "int4", "int8", "float4", "float8", "numeric"})
+        if (type == number) return CopiedAs::kNumber;
+    if (type == "bool") return CopiedAs::kBoolean;
+    return type == "bytea" ? CopiedAs::kBytea : CopiedAs::kText;
 }
 
-// Adds the COPY field of one packed value bound for a column of type `type` (pg_type's
-// name) where COPY reads it as the INSERT reads the literal; false when it would not.
-bool add_copied_value(std::string& out, std::string_view packed, std::string_view type, bool standard_strings) {
-    if (g_ascii_strcasecmp(std::string(packed).c_str(), "NULL") == 0) {
+// Adds the COPY field of one packed value bound for a column read `as` where COPY reads it
+// as the INSERT reads the literal; false when it would not (`out` then holds a part of it).
+bool add_copied_value(std::string& out, std::string_view packed, CopiedAs as, bool standard_strings) {
+    if (is_word(packed, "NULL")) {
         out += "\\N";
         return true;
     }
     if (!packed.empty() && packed.front() == '\'') {
-        std::string text;
         size_t at = 1;
         for (; at < packed.size(); ++at) {
-            if (packed[at] != '\'') {
-                text += packed[at];
-            } else if (at + 1 < packed.size() && packed[at + 1] == '\'') {
-                text += '\'';
-                ++at;
-            } else {
-                break;
+            const char c = packed[at];
+            if (c == '\'') {
+                if (at + 1 < packed.size() && packed[at + 1] == '\'') {
+                    ++at;
+                } else {
+                    break;
+                }
+            } else if (c == '\\' && !standard_strings) {
+                // Without standard strings a backslash in a literal is an escape.
+                return false;
+            }
+            switch (c) {
+                case '\\': out += "\\\\"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default: out += c;
             }
         }
         if (at >= packed.size()) return false;
         const std::string_view rest = packed.substr(at + 1);
         // A cast to bytea reads as COPY reads the same text into a bytea column only.
-        if (!rest.empty() && !(rest == "::bytea" && type == "bytea")) return false;
-        // Without standard strings a backslash in a literal is an escape.
-        if (!standard_strings && text.find('\\') != std::string::npos) return false;
-        add_copy_field(out, text);
-        return true;
+        return rest.empty() || (rest == "::bytea" && as == CopiedAs::kBytea);
     }
     // A bare number goes through the number types' own input (which refuses what the
     // INSERT would round: the group then goes by INSERT); a truth word into a boolean.
-    if (is_any_of(type, {"int2", "int4", "int8", "float4", "float8", "numeric"})) {
-        if (packed.empty() || packed.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+    if (as == CopiedAs::kNumber) {
+        auto in_number = [](char c) { return g_ascii_isdigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; };
+        if (packed.empty() || !std::all_of(packed.begin(), packed.end(), in_number)) return false;
         out += packed;
         return true;
     }
-    if (type == "bool" && (g_ascii_strcasecmp(std::string(packed).c_str(), "true") == 0 ||
-                           g_ascii_strcasecmp(std::string(packed).c_str(), "false") == 0)) {
+    if (as == CopiedAs::kBoolean && (is_word(packed, "true") || is_word(packed, "false"))) {
         out += packed;
         return true;
     }
     return false;
 }
+
+// What copy_rows reads of a table once: its columns (name -> type, identity), and how the
+// server reads literals; none when the table has rewrite rules.
+struct CopyFacts {
+    std::map<std::string, std::pair<std::string, std::string>> types;
+    bool standard_strings = true;
+    bool rules = false;
+};
 
 }  // namespace
 
@@ -493,37 +503,47 @@ gint64 PostgreSQLStatement::copy_rows(const CopyTarget& target, const std::vecto
     auto* copier = gobj::checked_cast<PostgreSQLProvider>(gobj::detail::instance_arg(provider));
     if (!copier) return -1;
     const std::string table = target.schema.empty() ? quoted(target.table) : qualified(target.schema, target.table);
-    // The target's columns as the server has them, its rules and how it reads literals.
-    std::map<std::string, std::pair<std::string, std::string>> types;  // name -> type, identity
-    bool standard_strings = true;
-    try {
-        dialect::CatalogRows facts(dialect::query_model(
-            link, "SELECT a.attname AS column_name, t.typname AS type_name, a.attidentity::text AS identity, "
-                  "(SELECT count(*) FROM pg_catalog.pg_rewrite r WHERE r.ev_class = a.attrelid) AS rules, "
-                  "current_setting('standard_conforming_strings') AS standard_strings "
-                  "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
-                  "WHERE a.attrelid = " + literal(table) + "::regclass AND a.attnum > 0 AND NOT a.attisdropped"));
-        for (auto row : facts) {
-            if (row.text("rules") != "0") return -1;
-            standard_strings = row.text("standard_strings") == "on";
-            types[row.text("column_name")] = {row.text("type_name"), row.text("identity")};
+    // The target's columns as the server has them, its rules and how it reads literals,
+    // read once for the target.
+    auto facts = std::static_pointer_cast<const CopyFacts>(target.read);
+    if (!facts) {
+        auto read = std::make_shared<CopyFacts>();
+        try {
+            dialect::CatalogRows rows(dialect::query_model(
+                link, "SELECT a.attname AS column_name, t.typname AS type_name, a.attidentity::text AS identity, "
+                      "(SELECT count(*) FROM pg_catalog.pg_rewrite r WHERE r.ev_class = a.attrelid) AS rules, "
+                      "current_setting('standard_conforming_strings') AS standard_strings "
+                      "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+                      "WHERE a.attrelid = " + literal(table) + "::regclass AND a.attnum > 0 AND NOT a.attisdropped"));
+            for (auto row : rows) {
+                read->rules = read->rules || row.text("rules") != "0";
+                read->standard_strings = row.text("standard_strings") == "on";
+                read->types[row.text("column_name")] = {row.text("type_name"), row.text("identity")};
+            }
+        } catch (const gobj::Error&) {
+            return -1;
         }
-    } catch (const gobj::Error&) {
-        return -1;
+        facts = read;
+        target.read = read;
     }
-    std::vector<const std::string*> column_types;
+    if (facts->rules) return -1;
+    std::vector<CopiedAs> column_types;
     for (size_t i = 0; i < columns.size(); ++i) {
-        auto found = types.find(target.columns[i].name);
+        auto found = facts->types.find(target.columns[i].name);
         // COPY sets an identity the INSERT may set only with its clause.
-        if (found == types.end() || (clause.empty() && found->second.second == "a")) return -1;
-        column_types.push_back(&found->second.first);
+        if (found == facts->types.end() || (clause.empty() && found->second.second == "a")) return -1;
+        column_types.push_back(copied_as(found->second.first));
     }
     std::string data;
+    size_t bytes = 0;
+    for (const auto& row : rows)
+        for (const auto& value : row) bytes += value.size() + 1;
+    data.reserve(bytes + bytes / 8);
     for (const auto& row : rows) {
         if (row.size() != columns.size()) return -1;
         for (size_t i = 0; i < row.size(); ++i) {
             if (i) data += '\t';
-            if (!add_copied_value(data, row[i], *column_types[i], standard_strings)) return -1;
+            if (!add_copied_value(data, row[i], column_types[i], facts->standard_strings)) return -1;
         }
         data += '\n';
     }

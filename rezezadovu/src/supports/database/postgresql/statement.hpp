@@ -101,7 +101,8 @@ public:
     // every value NULL, a text (read by the column's input either way), bytes into bytea,
     // a number into a number column or a truth word into a boolean one; no identity
     // column that only the INSERT's clause may set; no rewrite rule on the table (COPY
-    // does not see rules). Anything else: -1, for an INSERT.
+    // does not see rules). Anything else: -1, for an INSERT. What it reads of the table is
+    // kept in the target (CopyTarget::read) for the target's next rows.
     gint64 copy_rows(const CopyTarget& target, const std::vector<std::string>& columns,
                      const std::vector<std::vector<std::string>>& rows, const std::string& clause) override;
 };
