@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <type_traits>
 
 #include "providers/contracts/reader_cells.hpp"
+#include "providers/contracts/value_binary.hpp"
 #include "providers/contracts/value_numeric.hpp"
 #include "providers/contracts/value_string.hpp"
 
@@ -364,6 +367,55 @@ std::optional<std::string> CellStore::exact_text(guint row, guint column, GType*
     if (value->get_is_null()) return std::nullopt;
     if (value_type) *value_type = G_OBJECT_TYPE(value.instance());
     return value->exact_text();
+}
+
+std::optional<std::string> CellStore::literal_text(guint row, guint column, bool& bytes) const {
+    const Cell& c = row_cells(row)[column];
+    bytes = false;
+    switch (c.kind) {
+        case kBytes: {
+            bytes = true;
+            static constexpr char digits[] = "0123456789ABCDEF";
+            const auto* data = reinterpret_cast<const guint8*>(c.data);
+            std::string hex(std::size_t(c.length) * 2, '0');
+            for (guint32 i = 0; i < c.length; ++i) {
+                hex[2 * i] = digits[data[i] >> 4];
+                hex[2 * i + 1] = digits[data[i] & 0xF];
+            }
+            return hex;
+        }
+        case kObject:
+            if (auto* binary = gobj::cast<ValueBinary>(c.object); binary && !binary->get_is_null()) {
+                bytes = true;
+                return binary->to_hexadecimal();
+            }
+            break;
+        case kInteger: {
+            // The classes from_integer makes for these print the (cast) number in decimal.
+            auto decimal = [](auto n) {
+                if constexpr (std::is_signed_v<decltype(n)>) return std::to_string(static_cast<long long>(n));
+                else return std::to_string(static_cast<unsigned long long>(n));
+            };
+            switch (static_cast<DataType>(c.type)) {
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BOOLEAN:
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_TIMESPAN:
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_DATE:
+                    break;
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT8: return decimal(static_cast<gint8>(c.integer));
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT16: return decimal(static_cast<gint16>(c.integer));
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_INT32: return decimal(static_cast<gint32>(c.integer));
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT8: return decimal(static_cast<guint8>(c.integer));
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT16: return decimal(static_cast<guint16>(c.integer));
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT32: return decimal(static_cast<guint32>(c.integer));
+                case TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_UINT64: return decimal(static_cast<guint64>(c.integer));
+                default: return decimal(c.integer);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return exact_text(row, column);
 }
 
 void CellStore::drop_made_blocks() {

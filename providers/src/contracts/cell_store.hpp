@@ -43,6 +43,10 @@ public:
     // be held and the column inside the table. `value_type`, when given, receives the class
     // of the value the cell is made with (G_TYPE_NONE for SQL NULL).
     std::optional<std::string> exact_text(guint row, guint column, GType* value_type = nullptr) const;
+    // The same for writers of literals, which send every byte: a binary cell gives all its
+    // bytes as upper-case hexadecimal digits (`bytes` set), where exact_text shows bytes that
+    // read as text as that text. Integers are printed without making a value.
+    std::optional<std::string> literal_text(guint row, guint column, bool& bytes) const;
 
     // kExactReal: `data` points at the double (unaligned) followed by the server's text
     // of `length` bytes.
