@@ -9,6 +9,7 @@
 #include "providers/contracts/value_binary.hpp"
 #include "providers/gobj/call.hpp"
 #include "rezezadovu/transform/transform_job.hpp"
+#include "support/driver_checks.hpp"
 #include "support/facade_log.hpp"
 
 namespace transform_test {
@@ -77,13 +78,20 @@ std::vector<Case> cases() {
     };
 }
 
-// The row's INSERT as the target's statement builds it from the row's value objects.
-std::vector<std::string> expected_lines(const Endpoint& source, const Endpoint& target, const std::string& clause) {
+constexpr int kPage = 3;
+
+// The INSERT of each row of the page after key `after` as the target's statement builds
+// it from the row's value objects. A page is read on its own, as the copy reads it: its
+// first cells may type its columns (SQLite).
+std::vector<std::string> expected_lines(const Endpoint& source, const Endpoint& target, const std::string& clause,
+                                        int after) {
     auto statement = rezezadovu::transform::statement_of(gobj::Ref<IConnection>::retain(target.connection.instance()));
     auto quote = [&](const char* name) { return gobj::call<&StatementVt::quote_identifier>(statement, name, ""); };
     GError* error = nullptr;
-    auto* model = tarvelin_rezezadovu_contracts_database_iconnection_execute_as_model(
-        source.c(), ("SELECT * FROM " + source.q("lines") + " ORDER BY id").c_str(), FALSE, &error);
+    const std::string sql = "SELECT * FROM " + source.q("lines") + " WHERE id > " + std::to_string(after) +
+                            " ORDER BY id LIMIT " + std::to_string(kPage);
+    auto* model = tarvelin_rezezadovu_contracts_database_iconnection_execute_as_model(source.c(), sql.c_str(), FALSE,
+                                                                                      &error);
     EXPECT_EQ(error, nullptr);
     auto table = gobj::Ref<providers::contracts::TableModel>::adopt(model);
     std::vector<std::string> out;
@@ -147,16 +155,22 @@ TEST_P(TransferLines, EachRowsLineIsTheInsertItsValuesBuild) {
             source->run("INSERT INTO " + source->q("lines") + " VALUES (" + std::to_string(id) + ", " + row + ")");
     }
     auto pairs = copy_options(*source, target->schema, {"lines"});
-    pairs.push_back({transform_test::key("table", "lines", "BATCH"), "3"});
+    pairs.push_back({transform_test::key("table", "lines", "BATCH"), std::to_string(kPage)});
     Outcome out = run_transfer(*source, *target, pairs);
     EXPECT_EQ(out.counts.failed, 0) << failures(out);
 
     std::vector<std::string> lines;
     for (const auto& line : out.lines) {
         const size_t at = line.find(" INSERT INTO ");
-        if (at == 23) lines.push_back(line.substr(at + 1, line.find('\n') - at - 1));
+        // A row's line is its time stamp and its INSERT (a failed row's line adds the error).
+        if (at == 23) lines.push_back(line.substr(at + 1));
     }
-    EXPECT_EQ(lines, expected_lines(*source, *target, c.identity ? "OVERRIDING SYSTEM VALUE" : ""));
+    std::vector<std::string> expected;
+    for (int after = 0; after < id; after += kPage) {
+        auto page = expected_lines(*source, *target, c.identity ? "OVERRIDING SYSTEM VALUE" : "", after);
+        expected.insert(expected.end(), page.begin(), page.end());
+    }
+    EXPECT_EQ(lines, expected);
     ASSERT_EQ(lines.size(), c.rows.size()) << failures(out);
     if (c.identity) {
         EXPECT_NE(lines.front().find(") OVERRIDING SYSTEM VALUE VALUES("), std::string::npos) << lines.front();
