@@ -157,7 +157,8 @@ double transfer(const Opened& source, const Opened& target, const std::string& d
         }
         fail("the transfer counted " + std::to_string(failed) + " failed steps");
     }
-    g_object_unref(progress);
+    // A fundamental type of its own, not a GObject.
+    tarvelin_rezezadovu_contracts_thread_progress_unref(progress);
     g_object_unref(job);
     g_object_unref(options);
     return seconds;

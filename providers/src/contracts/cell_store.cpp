@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "providers/contracts/model_table.hpp"
 #include "providers/contracts/reader_cells.hpp"
+#include "providers/contracts/value_binary.hpp"
 #include "providers/contracts/value_numeric.hpp"
 #include "providers/contracts/value_string.hpp"
 
@@ -550,6 +552,33 @@ void CellStore::exact_view(guint row, guint column, TextSpace& space, CellText& 
     out.value_type = G_OBJECT_TYPE(value.instance());
     space.text = value->exact_text();
     out.text = space.text;
+}
+
+std::optional<std::string> CellStore::literal_text(guint row, guint column, bool& bytes) const {
+    const Cell& c = row_cells(row)[column];
+    bytes = false;
+    if (c.kind == kBytes) {
+        bytes = true;
+        static constexpr char digits[] = "0123456789ABCDEF";
+        const auto* data = reinterpret_cast<const guint8*>(c.data);
+        std::string hex(std::size_t(c.length) * 2, '0');
+        for (guint32 i = 0; i < c.length; ++i) {
+            hex[2 * i] = digits[data[i] >> 4];
+            hex[2 * i + 1] = digits[data[i] & 0xF];
+        }
+        return hex;
+    }
+    if (c.kind == kObject) {
+        if (auto* binary = gobj::cast<ValueBinary>(c.object); binary && !binary->get_is_null()) {
+            bytes = true;
+            return binary->to_hexadecimal();
+        }
+    }
+    TextSpace space;
+    CellText out;
+    exact_view(row, column, space, out);
+    if (!out.text) return std::nullopt;
+    return std::string(*out.text);
 }
 
 void CellStore::drop_made_blocks() {

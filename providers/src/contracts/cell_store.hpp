@@ -49,6 +49,10 @@ public:
     // holds it and without a value object for integers, booleans, reals, dates and
     // date-times (formatted into `space`, as their value classes write them).
     void exact_view(guint row, guint column, TextSpace& space, CellText& out) const;
+    // The same for writers of literals, which send every byte: a binary cell gives all its
+    // bytes as upper-case hexadecimal digits (`bytes` set), where exact_text shows bytes that
+    // read as text as that text. Integers are printed without making a value.
+    std::optional<std::string> literal_text(guint row, guint column, bool& bytes) const;
 
     // kExactReal: `data` points at the double (unaligned) followed by the server's text
     // of `length` bytes.

@@ -1,6 +1,7 @@
 #include "providers/contracts/model_table.hpp"
 
 #include "providers/contracts/cell_store.hpp"
+#include "providers/contracts/value_binary.hpp"
 #include "providers/gobj/register.hpp"
 
 TARVELIN_LOG_TAG("model_table")
@@ -85,25 +86,51 @@ gobj::Ref<ValueObject> TableModel::get_value_at(gint col, gint row) const {
     return r ? r->get_value_at(col) : gobj::Ref<ValueObject>();
 }
 
+bool TableModel::in_cells(guint col, guint row) const {
+    return cells_ && col < cells_->columns() && (made_.empty() || row >= made_.size() || !made_[row]) &&
+           cells_->holds_row(row);
+}
+
 std::optional<std::string> TableModel::exact_text(gint col, gint row) const {
     GType unused;
     return exact_text(col, row, unused);
 }
 
-std::optional<std::string> TableModel::exact_text(gint col, gint row, GType& value_type) const {
-    value_type = G_TYPE_NONE;
+template <class FromCells, class FromValue>
+std::optional<std::string> TableModel::cell_text(gint col, gint row, FromCells&& from_cells,
+                                                 FromValue&& from_value) const {
     if (row < 0 || col < 0) return std::nullopt;
     if (has_cells()) {
         std::lock_guard lock(mutex_);
-        if (cells_ && static_cast<guint>(col) < cells_->columns() &&
-            (made_.empty() || static_cast<guint>(row) >= made_.size() || !made_[static_cast<guint>(row)]) &&
-            cells_->holds_row(static_cast<guint>(row)))
-            return cells_->exact_text(static_cast<guint>(row), static_cast<guint>(col), &value_type);
+        if (in_cells(static_cast<guint>(col), static_cast<guint>(row)))
+            return from_cells(*cells_, static_cast<guint>(row), static_cast<guint>(col));
     }
     auto value = get_value_at(col, row);
     if (!value || value->get_is_null()) return std::nullopt;
-    value_type = G_OBJECT_TYPE(value.instance());
-    return value->exact_text();
+    return from_value(*value);
+}
+
+std::optional<std::string> TableModel::exact_text(gint col, gint row, GType& value_type) const {
+    value_type = G_TYPE_NONE;
+    return cell_text(
+        col, row, [&](const CellStore& cells, guint r, guint c) { return cells.exact_text(r, c, &value_type); },
+        [&](ValueObject& value) {
+            value_type = G_OBJECT_TYPE(value.gobj());
+            return value.exact_text();
+        });
+}
+
+std::optional<std::string> TableModel::literal_text(gint col, gint row, bool& bytes) const {
+    bytes = false;
+    return cell_text(
+        col, row, [&](const CellStore& cells, guint r, guint c) { return cells.literal_text(r, c, bytes); },
+        [&](ValueObject& value) {
+            if (auto* binary = dynamic_cast<ValueBinary*>(&value)) {
+                bytes = true;
+                return binary->to_hexadecimal();
+            }
+            return value.exact_text();
+        });
 }
 
 bool TableModel::exact_row(gint row, std::span<CellText> cells, std::span<TextSpace> spaces) const {

@@ -92,6 +92,10 @@ public:
     // date-times formatted into `spaces`). False, with nothing read, when the row is not
     // held as cells (made, outside the table) or the spans are not one per column.
     bool exact_row(gint row, std::span<CellText> cells, std::span<TextSpace> spaces) const;
+    // The text a writer of literals sends for a cell, read like exact_text: a binary value
+    // gives all its bytes as upper-case hexadecimal digits (`bytes` set; exact_text shows
+    // bytes that read as text as that text). None for SQL NULL and outside the table.
+    std::optional<std::string> literal_text(gint col, gint row, bool& bytes) const;
     // Replaces a cell without notification; outside the table: a critical, nothing changed.
     void set_value_at(gint col, gint row, const gobj::Ref<ValueObject>& value);
     // A row in state INSERT holding each column's default value, not yet in the table.
@@ -120,6 +124,12 @@ private:
     gint announce_added(gint index);
     // Moves every row into the list and drops the cells.
     void settle() const;
+    // A cell's text from the cells while its row is not made, else from its value; none
+    // for SQL NULL and outside the table.
+    template <class FromCells, class FromValue>
+    std::optional<std::string> cell_text(gint col, gint row, FromCells&& from_cells, FromValue&& from_value) const;
+    // Whether cell (col, row) is read from the cells (its row not made); needs `mutex_`.
+    bool in_cells(guint col, guint row) const;
     // Row `index` of the cells, made on first use; needs `mutex_` and the cells.
     gobj::Ref<RowModel> cached_row(guint index) const;
     // The row at `index` whichever way the table holds it; empty outside the table.

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <future>
 
-#include "providers/contracts/value_binary.hpp"
 #include "providers/contracts/value_integer.hpp"
 #include "providers/gobj/call.hpp"
 #include "rezezadovu/model/constraints/meta_constraint.hpp"
@@ -27,7 +26,6 @@ namespace tarvelin::rezezadovu::transform {
 using namespace meta_model;
 using providers::contracts::IInteger;
 using providers::contracts::TableModel;
-using providers::contracts::ValueBinary;
 using providers::contracts::ValueObject;
 using supports::database::SqlBuilder;
 using supports::database::Statement;
@@ -96,14 +94,15 @@ gint64 row_count(const gobj::Ref<ValueObject>& value, const std::string& label) 
                                                         label.c_str(), shown.c_str())));
 }
 
-std::string literal_of(const gobj::Ref<IStatement>& statement, DataType type, const gobj::Ref<ValueObject>& value) {
-    // Bytes travel as their hexadecimal digits: a display text stops at the first zero byte.
-    if (auto* bytes = dynamic_cast<ValueBinary*>(value.get())) {
-        if (type != TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BINARY && type != TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BLOB)
-            type = TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BINARY;
-        return gobj::call<&CStatementVt::pack_value>(statement, type, bytes->to_hexadecimal());
-    }
-    return gobj::call<&CStatementVt::pack_value>(statement, type, value->exact_text());
+// A cell's literal as the target packs it (through our dialect's C++ object where the
+// target is ours). Bytes travel as their hexadecimal digits: a display text stops at the
+// first zero byte.
+std::string literal_of(const gobj::Ref<IStatement>& statement, Statement* dialect, DataType type,
+                       const std::string& text, bool bytes) {
+    if (bytes && type != TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BINARY && type != TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BLOB)
+        type = TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_BINARY;
+    if (dialect) return dialect->pack_value(type, text.c_str()).value_or("");
+    return gobj::call<&CStatementVt::pack_value>(statement, type, text);
 }
 
 // A page query and the rows it read.
@@ -405,28 +404,53 @@ gint64 Transfer::transfer_data_model(const Run& run, TableModel& page, const Tab
     const size_t per_insert = dialect ? plan.per_insert : 1;
 
     // Each row's packed values and its own INSERT, which its counted line shows also when
-    // it travelled with others.
+    // it travelled with others. The cells are read as texts, without row or value objects.
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> statements;
-    for (auto row : page.get_rows()) {
+    const guint count_of_rows = n ? page.list_n_items() : 0;
+    rows.reserve(count_of_rows);
+    statements.reserve(count_of_rows);
+    // Every row's INSERT up to its values, and its end: "INSERT INTO name(a, b) clause VALUES(...);".
+    std::string head;
+    if (dialect) {
+        head = "INSERT INTO " + gobj::call<&CStatementVt::quote_identifier>(target, plan.target_table, plan.target_schema) +
+               "(" + joined(names, ", ") + ")" + (plan.insert_clause.empty() ? "" : " " + plan.insert_clause) +
+               " VALUES(";
+    }
+    for (guint r = 0; r < count_of_rows; ++r) {
         std::vector<std::string> values;
+        values.reserve(n);
         for (size_t i = 0; i < n; ++i) {
-            auto value = row->get_value_at(static_cast<gint>(i));
-            values.push_back(!value || value->get_is_null() ? std::string("NULL") : literal_of(target, types[i], value));
+            bool bytes = false;
+            auto cell = page.literal_text(static_cast<gint>(i), static_cast<gint>(r), bytes);
+            values.push_back(cell ? literal_of(target, dialect, types[i], *cell, bytes) : std::string("NULL"));
         }
-        std::string sql = insert_text(target, plan.target_schema, plan.target_table, names, values);
-        if (!plan.insert_clause.empty()) {
-            const std::string tail = ") VALUES(" + joined(values, ", ") + ");";
-            if (sql.size() > tail.size() && sql.compare(sql.size() - tail.size(), tail.size(), tail) == 0)
-                sql.insert(sql.size() - tail.size() + 1, " " + plan.insert_clause);
+        std::string sql;
+        if (dialect) {
+            size_t size = head.size() + 2;
+            for (const auto& value : values) size += value.size() + 2;
+            sql.reserve(size);
+            sql = head;
+            for (size_t i = 0; i < values.size(); ++i) (sql += i ? ", " : "") += values[i];
+            sql += ");";
+        } else {
+            sql = insert_text(target, plan.target_schema, plan.target_table, names, values);
+            if (!plan.insert_clause.empty()) {
+                const std::string tail = ") VALUES(" + joined(values, ", ") + ");";
+                if (sql.size() > tail.size() && sql.compare(sql.size() - tail.size(), tail.size(), tail) == 0)
+                    sql.insert(sql.size() - tail.size() + 1, " " + plan.insert_clause);
+            }
         }
         statements.push_back(std::move(sql));
         rows.push_back(std::move(values));
     }
 
     gint64 written = 0;
+    // A debug line per row costs the formatting of its whole INSERT even where debug
+    // output is off; the counted line carries the same text.
+    const bool row_lines = !g_log_writer_default_would_drop(G_LOG_LEVEL_DEBUG, nullptr);
     auto row_in = [&](size_t r) {
-        tlog_debug("Insert SQL: %s", statements[r].c_str());
+        if (row_lines) tlog_debug("Insert SQL: %s", statements[r].c_str());
         count(run, true, time_stamp() + " " + statements[r]);
         ++written;
     };
@@ -455,6 +479,10 @@ gint64 Transfer::transfer_data_model(const Run& run, TableModel& page, const Tab
             run_statement(run.target, statements[begin]);
             return;
         }
+        if (begin == 0 && end == rows.size()) {
+            dialect->send_rows(plan.copy, names, rows, plan.insert_clause);
+            return;
+        }
         const std::vector<std::vector<std::string>> some(rows.begin() + begin, rows.begin() + end);
         dialect->send_rows(plan.copy, names, some, plan.insert_clause);
     };
@@ -468,7 +496,7 @@ gint64 Transfer::transfer_data_model(const Run& run, TableModel& page, const Tab
             } catch (const gobj::Error& e) {
                 if (!supports::database::dialect::is_open(run.target)) lost(r, e);
                 tlog_warning("Insert refused: %s", e.message().c_str());
-                tlog_debug("Insert SQL: %s", statements[r].c_str());
+                if (row_lines) tlog_debug("Insert SQL: %s", statements[r].c_str());
                 count(run, false, time_stamp() + " " + statements[r] + "\n" + e.message());
             }
         }
