@@ -239,7 +239,16 @@ std::string Statement::copy_insert_rows(const CopyTarget& target, const std::vec
     auto list = [](std::string& out, const std::vector<std::string>& items) {
         for (size_t i = 0; i < items.size(); ++i) (out += i ? ", " : "") += items[i];
     };
-    std::string out = "INSERT INTO " + row_name(target.schema.c_str(), target.table.c_str()) + "(";
+    // Sized once: a statement of a thousand rows runs to a megabyte.
+    size_t size = 64 + clause.size();
+    for (const auto& c : columns) size += c.size() + 2;
+    for (const auto& row : rows) {
+        size += 4;
+        for (const auto& v : row) size += v.size() + 2;
+    }
+    std::string out;
+    out.reserve(size);
+    out += "INSERT INTO " + row_name(target.schema.c_str(), target.table.c_str()) + "(";
     list(out, columns);
     out += clause.empty() ? ") VALUES" : ") " + clause + " VALUES";
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -247,7 +256,8 @@ std::string Statement::copy_insert_rows(const CopyTarget& target, const std::vec
         list(out, rows[r]);
         out += ")";
     }
-    return out + ";";
+    out += ';';
+    return out;
 }
 
 gint64 Statement::copy_rows(const CopyTarget&, const std::vector<std::string>&,
