@@ -72,6 +72,41 @@ TEST(DateTimeHelper, NowIsLocalTime) {
     EXPECT_LE(ms, 999);
 }
 
+// A stamp is made from one reading of the clock and follows a change of TZ at once,
+// although jobs stamp every counted line and its second's text is kept.
+TEST(DateTimeHelper, StampsWithMillisecondsFollowTheClockAndTheZone) {
+    const char* saved = g_getenv("TZ");
+    const std::string old_tz = saved ? saved : "";
+    auto hour_of = [](const std::string& stamp) { return std::stoi(stamp.substr(11, 2)); };
+
+    g_setenv("TZ", "UTC", TRUE);
+    const std::string utc = DateTimeHelper::datetime_with_ms_normal();
+    g_setenv("TZ", "UTC-05", TRUE);  // five hours ahead of UTC
+    const std::string ahead = DateTimeHelper::datetime_with_ms_normal();
+    g_setenv("TZ", "UTC", TRUE);
+    const std::string again = DateTimeHelper::datetime_with_ms_normal();
+    EXPECT_TRUE(hour_of(ahead) == (hour_of(utc) + 5) % 24 || hour_of(ahead) == (hour_of(again) + 5) % 24)
+        << utc << " / " << ahead << " / " << again;
+
+    // In one zone the normal form sorts as time does: over a change of second, no stamp
+    // may come before the one made earlier.
+    std::string previous = DateTimeHelper::datetime_with_ms_normal();
+    const std::string first_second = previous.substr(0, 19);
+    for (int changes = 0; changes < 1;) {
+        std::string stamp = DateTimeHelper::datetime_with_ms_normal();
+        ASSERT_LE(previous, stamp);
+        ASSERT_TRUE(matches(stamp, R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})")) << stamp;
+        if (stamp.substr(0, 19) != previous.substr(0, 19)) ++changes;
+        previous = std::move(stamp);
+    }
+    EXPECT_NE(previous.substr(0, 19), first_second);
+    if (saved) {
+        g_setenv("TZ", old_tz.c_str(), TRUE);
+    } else {
+        g_unsetenv("TZ");
+    }
+}
+
 TEST(DateTimeHelper, MissingFormatsAndTheFundamentalType) {
     LogRecorder recorder;
     EXPECT_EQ(tarvelin_rezezadovu_helpers_date_time_helper_datetime_as_string(nullptr), nullptr);

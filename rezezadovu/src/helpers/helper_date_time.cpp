@@ -13,9 +13,37 @@ constexpr GTimeSpan kHour = G_TIME_SPAN_HOUR, kMinute = G_TIME_SPAN_MINUTE, kSec
 
 std::string now_as(const char* pattern) { return DateTimeHelper::datetime_as_string(pattern).value_or(""); }
 
-std::string with_ms(const std::string& text) {
-    return gobj::take_string(
-        g_strdup_printf("%s.%03lli", text.c_str(), static_cast<long long>(DateTimeHelper::milliseconds())));
+// The present local time in `pattern`, then "." and its milliseconds. The clock is read
+// once: the second and the milliseconds read apart could pair 12:00:05 with the next
+// second's 000. The second's text is made once per second and zone, since jobs stamp
+// every line they count.
+struct SecondText {
+    gint64 second = G_MININT64;
+    GTimeZone* zone = nullptr;
+    std::string text;
+};
+
+std::string now_with_ms(const char* pattern, SecondText& cache) {
+    const gint64 now = g_get_real_time();
+    gint64 second = now / G_USEC_PER_SEC;
+    if (now % G_USEC_PER_SEC < 0) --second;
+    const int ms = static_cast<int>((now - second * G_USEC_PER_SEC) / 1000);
+    GTimeZone* zone = gobj::local_zone();
+    if (second != cache.second || zone != cache.zone) {
+        GDateTime* at = gobj::date_time_from_unix_local(second);
+        gchar* text = at ? g_date_time_format(at, pattern) : nullptr;
+        if (at) g_date_time_unref(at);
+        cache.text = gobj::take_optional(text).value_or("");
+        cache.second = second;
+        cache.zone = zone;
+    }
+    std::string out;
+    out.reserve(cache.text.size() + 4);
+    out += cache.text;
+    const char digits[4] = {'.', static_cast<char>('0' + ms / 100), static_cast<char>('0' + ms / 10 % 10),
+                            static_cast<char>('0' + ms % 10)};
+    out.append(digits, 4);
+    return out;
 }
 
 long long ll(GTimeSpan v) { return static_cast<long long>(v); }
@@ -46,9 +74,18 @@ std::optional<std::string> DateTimeHelper::datetime_as_string_ms(const char* for
 std::string DateTimeHelper::datetime_as_normal() { return now_as("%Y-%m-%d %H:%M:%S"); }
 std::string DateTimeHelper::datetime_as_compact() { return now_as("%Y%m%d%H%M%S"); }
 std::string DateTimeHelper::datetime_as_iso8601() { return now_as("%Y-%m-%dT%H:%M:%S"); }
-std::string DateTimeHelper::datetime_with_ms_normal() { return with_ms(datetime_as_normal()); }
-std::string DateTimeHelper::datetime_with_ms_compact() { return with_ms(datetime_as_compact()); }
-std::string DateTimeHelper::datetime_with_ms_iso8601() { return with_ms(datetime_as_iso8601()); }
+std::string DateTimeHelper::datetime_with_ms_normal() {
+    thread_local SecondText cache;
+    return now_with_ms("%Y-%m-%d %H:%M:%S", cache);
+}
+std::string DateTimeHelper::datetime_with_ms_compact() {
+    thread_local SecondText cache;
+    return now_with_ms("%Y%m%d%H%M%S", cache);
+}
+std::string DateTimeHelper::datetime_with_ms_iso8601() {
+    thread_local SecondText cache;
+    return now_with_ms("%Y-%m-%dT%H:%M:%S", cache);
+}
 
 std::string DateTimeHelper::format_time_span(GTimeSpan s) {
     return gobj::take_string(

@@ -55,9 +55,12 @@ private:
                       const TablePlan& plan);
     void transfer_userdata_table(const Run& run, meta_model::MetaSchema& schema, meta_model::MetaTable& table,
                                  const TablePlan& plan);
-    // Writes one page; the rows written. A lost target is thrown after the page's rows
-    // that did not arrive are counted.
-    gint64 transfer_data_model(const Run& run, providers::contracts::TableModel& page, const TablePlan& plan);
+    struct Page;
+    // Packs a page's values and each row's INSERT for the target.
+    static void prepare_page(Page& page, const TablePlan& plan, const gobj::Ref<IStatement>& target);
+    // Writes one page, prepared first if it is not yet; the rows written. A lost target is
+    // thrown after the page's rows that did not arrive are counted.
+    gint64 transfer_data_model(const Run& run, Page& page, const TablePlan& plan);
 };
 
 }  // namespace tarvelin::rezezadovu::transform

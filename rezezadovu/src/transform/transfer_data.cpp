@@ -7,7 +7,8 @@
 // else a multi-row INSERT: Statement::send_rows). A page or statement the target refuses
 // is rolled back and sent again row by row, so each row still succeeds or fails alone.
 // A target whose session is gone stops the copy with that error, whatever CONTINUE says.
-// The source reads the next page on a thread of its own while the target writes one.
+// The source reads the next page on a thread of its own, and our dialect packs its values
+// there, while the target writes one.
 #include <algorithm>
 #include <future>
 
@@ -105,12 +106,6 @@ std::string literal_of(const gobj::Ref<IStatement>& statement, Statement* dialec
     return gobj::call<&CStatementVt::pack_value>(statement, type, text);
 }
 
-// A page query and the rows it read.
-struct Page {
-    std::string sql;
-    gobj::Ref<TableModel> rows;
-};
-
 // The key of a page's last row as the digits of an integer, or "" when it is none.
 std::string last_integer_key(TableModel& page, int key_index) {
     const guint rows = page.list_n_items();
@@ -138,6 +133,17 @@ std::string insert_text(const gobj::Ref<IStatement>& statement, const std::strin
 }
 
 }  // namespace
+
+// A page query, the rows it read and, once prepared, each row's packed values and its
+// own INSERT, which its counted line shows also when it travelled with others.
+struct Transfer::Page {
+    std::string sql;
+    gobj::Ref<TableModel> rows;
+    bool prepared = false;
+    std::vector<std::string> names;  // the target's quoted columns the page fills
+    std::vector<std::vector<std::string>> values;
+    std::vector<std::string> statements;
+};
 
 struct Transfer::TablePlan {
     std::string label;  // database.schema.table of the source, as the lines name it
@@ -344,11 +350,15 @@ void Transfer::transfer_userdata_table(const Run& run, MetaSchema& schema, MetaT
                                                                plan.source_columns, page_where, plan.order, offset,
                                                                static_cast<gint>(plan.batch));
             };
-            // The source reads the next page while the target writes this one.
-            auto read = [&run](std::string sql) {
-                auto rows = gobj::call<&CConnectionVt::execute_as_model>(run.source, sql, false);
-                Page page{std::move(sql), std::move(rows)};
+            // The source reads the next page, and our dialect packs its values, while the
+            // target writes this one. A host's own dialect packs on the job's thread.
+            const bool ours = dialect != nullptr;
+            auto read = [&run, &plan, target, ours](std::string sql) {
+                Page page;
+                page.rows = gobj::call<&CConnectionVt::execute_as_model>(run.source, sql, false);
+                page.sql = std::move(sql);
                 if (!page.rows) throw gobj::Error("Transfer", -1, _("The source gave no rows for the page query."));
+                if (ours) prepare_page(page, plan, target);
                 return page;
             };
             const gint64 pages = rows > plan.batch ? (rows + plan.batch - 1) / plan.batch : 1;
@@ -365,7 +375,7 @@ void Transfer::transfer_userdata_table(const Run& run, MetaSchema& schema, MetaT
                 tlog_warning("Transfer recordset: %u ==>\n%s", page.rows->list_n_items(), page.sql.c_str());
                 note(run, time_stamp() + " transfer data " + plan.label + "......\n" + page.sql);
                 try {
-                    copied += transfer_data_model(run, *page.rows, plan);
+                    copied += transfer_data_model(run, page, plan);
                 } catch (const TargetLost& e) {
                     throw TargetLost(gobj::Error(
                         e.domain(), e.code(),
@@ -391,38 +401,31 @@ void Transfer::transfer_userdata_table(const Run& run, MetaSchema& schema, MetaT
     }
 }
 
-gint64 Transfer::transfer_data_model(const Run& run, TableModel& page, const TablePlan& plan) {
-    const auto& columns = page.get_columns();
-    tlog_warning("Call transfer_data_model: %s.%s(%s), values(%d)", plan.target_schema.c_str(),
-                 plan.target_table.c_str(), joined(plan.target_names, ", ").c_str(), columns.size());
+void Transfer::prepare_page(Page& page, const TablePlan& plan, const gobj::Ref<IStatement>& target) {
+    TableModel& rows = *page.rows;
+    const auto& columns = rows.get_columns();
     const size_t n = std::min(plan.target_columns.size(), static_cast<size_t>(columns.size()));
     std::vector<DataType> types;
     for (size_t i = 0; i < n; ++i) types.push_back(columns.at(static_cast<int>(i))->get_data_type());
-    const std::vector<std::string> names(plan.target_columns.begin(), plan.target_columns.begin() + n);
-    auto target = statement_of(run.target);
+    page.names.assign(plan.target_columns.begin(), plan.target_columns.begin() + n);
     auto* dialect = n ? Statement::of(target) : nullptr;
-    const size_t per_insert = dialect ? plan.per_insert : 1;
-
-    // Each row's packed values and its own INSERT, which its counted line shows also when
-    // it travelled with others. The cells are read as texts, without row or value objects.
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> statements;
-    const guint count_of_rows = n ? page.list_n_items() : 0;
-    rows.reserve(count_of_rows);
-    statements.reserve(count_of_rows);
+    const guint count_of_rows = n ? rows.list_n_items() : 0;
+    page.values.reserve(count_of_rows);
+    page.statements.reserve(count_of_rows);
     // Every row's INSERT up to its values, and its end: "INSERT INTO name(a, b) clause VALUES(...);".
     std::string head;
     if (dialect) {
         head = "INSERT INTO " + gobj::call<&CStatementVt::quote_identifier>(target, plan.target_table, plan.target_schema) +
-               "(" + joined(names, ", ") + ")" + (plan.insert_clause.empty() ? "" : " " + plan.insert_clause) +
+               "(" + joined(page.names, ", ") + ")" + (plan.insert_clause.empty() ? "" : " " + plan.insert_clause) +
                " VALUES(";
     }
+    // The cells are read as texts, without row or value objects.
     for (guint r = 0; r < count_of_rows; ++r) {
         std::vector<std::string> values;
         values.reserve(n);
         for (size_t i = 0; i < n; ++i) {
             bool bytes = false;
-            auto cell = page.literal_text(static_cast<gint>(i), static_cast<gint>(r), bytes);
+            auto cell = rows.literal_text(static_cast<gint>(i), static_cast<gint>(r), bytes);
             values.push_back(cell ? literal_of(target, dialect, types[i], *cell, bytes) : std::string("NULL"));
         }
         std::string sql;
@@ -434,16 +437,29 @@ gint64 Transfer::transfer_data_model(const Run& run, TableModel& page, const Tab
             for (size_t i = 0; i < values.size(); ++i) (sql += i ? ", " : "") += values[i];
             sql += ");";
         } else {
-            sql = insert_text(target, plan.target_schema, plan.target_table, names, values);
+            sql = insert_text(target, plan.target_schema, plan.target_table, page.names, values);
             if (!plan.insert_clause.empty()) {
                 const std::string tail = ") VALUES(" + joined(values, ", ") + ");";
                 if (sql.size() > tail.size() && sql.compare(sql.size() - tail.size(), tail.size(), tail) == 0)
                     sql.insert(sql.size() - tail.size() + 1, " " + plan.insert_clause);
             }
         }
-        statements.push_back(std::move(sql));
-        rows.push_back(std::move(values));
+        page.statements.push_back(std::move(sql));
+        page.values.push_back(std::move(values));
     }
+    page.prepared = true;
+}
+
+gint64 Transfer::transfer_data_model(const Run& run, Page& page, const TablePlan& plan) {
+    tlog_warning("Call transfer_data_model: %s.%s(%s), values(%d)", plan.target_schema.c_str(),
+                 plan.target_table.c_str(), joined(plan.target_names, ", ").c_str(), page.rows->get_columns().size());
+    auto target = statement_of(run.target);
+    if (!page.prepared) prepare_page(page, plan, target);
+    const auto& names = page.names;
+    const auto& rows = page.values;
+    const auto& statements = page.statements;
+    auto* dialect = names.empty() ? nullptr : Statement::of(target);
+    const size_t per_insert = dialect ? plan.per_insert : 1;
 
     gint64 written = 0;
     // A debug line per row costs the formatting of its whole INSERT even where debug
