@@ -109,9 +109,14 @@ const Form kJson = {"JSON",
                     },
                     "\"id\" : "};
 
+// Each side writes a new file. Over an existing one, the export (GLib's replacing stream)
+// flushes the new file to disk before renaming it over the old, so that a crash leaves
+// one of them whole; a shell's redirection truncates in place and flushes nothing. That
+// flush is kept, and not timed here.
 // Ours: the whole table through execute_as_model, then export_to_file.
 Figures ours(Connection* c, const std::string& select, const std::string& file, const Form& form) {
     Figures f;
+    g_unlink(file.c_str());
     malloc_trim(0);
     long before = status_kb("VmRSS:");
     bool peak_ok = reset_peak();
@@ -138,6 +143,7 @@ Figures ours(Connection* c, const std::string& select, const std::string& file, 
 // The client: a shell command writing CSV to `file`; its peak is the child's whole one.
 Figures client(const std::string& command, const std::string& file) {
     Figures f;
+    g_unlink(file.c_str());
     auto start = Clock::now();
     std::string line = command + " > '" + file + "'";
     if (std::system(line.c_str()) != 0) {

@@ -517,9 +517,12 @@ gobj::Ref<MetaDatabase> Transfer::load_meta_data(const Run& run, bool go_on) {
     try {
         auto adapter = adapter_of(run.source);
         if (!adapter) throw gobj::Error("default", -1, _("The source connection gives no catalogue adapter."));
-        gobj::call<&CAdaptableVt::fill_meta_database>(adapter, database, false);
         // Every later step leaves out a schema that no option selects, so only the selected
         // ones are read in depth (a server's system schemas cost more than a user's tables).
+        // A host's adapter that fills no single schema is read whole, as it always was.
+        const auto* vt = gobj::detail::vtable_of<CAdaptableVt>(adapter.gobj());
+        const bool by_schema = vt && vt->fill_meta_schema;
+        gobj::call<&CAdaptableVt::fill_meta_database>(adapter, database, !by_schema);
         auto schemas = gobj::GeeArray<MetaSchema>::wrap(database->get_schemas());
         for (int i = schemas.size() - 1; i >= 0; --i) {
             const std::string key = option_key("schema", text(schemas.at(i)->get_name()), "MODE");
@@ -527,7 +530,8 @@ gobj::Ref<MetaDatabase> Transfer::load_meta_data(const Run& run, bool go_on) {
             tlog_warning("Handle schema: %s ==> NULL", key.c_str());
             schemas.remove_at(i);
         }
-        for (auto schema : schemas) gobj::call<&CAdaptableVt::fill_meta_schema>(adapter, schema, true);
+        if (by_schema)
+            for (auto schema : schemas) gobj::call<&CAdaptableVt::fill_meta_schema>(adapter, schema, true);
         count(run, true, time_stamp() + " Load meta data......[done]");
     } catch (const gobj::Error& e) {
         count(run, false, time_stamp() + " Load meta data......\n" + e.message());
