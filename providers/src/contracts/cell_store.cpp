@@ -332,45 +332,6 @@ gobj::Ref<RowModel> CellStore::make_row(guint index) {
     return RowModel::create_with_values(std::move(values));
 }
 
-std::optional<std::string> CellStore::exact_text(guint row, guint column, GType* value_type) const {
-    const Cell& c = row_cells(row)[column];
-    const auto type = static_cast<DataType>(c.type);
-    if (value_type) *value_type = G_TYPE_NONE;
-    switch (c.kind) {
-        case kNull:
-            return std::nullopt;
-        case kExactReal:
-            if (value_type) break;
-            return std::string(server_text_of(c));
-        case kReal:
-            if (value_type) break;
-            // As the value class holds it: a FLOAT cell is single precision.
-            if (type == TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_FLOAT) return shortest_text(static_cast<float>(c.real));
-            return shortest_text(c.real);
-        case kText:
-            if (type == TARVELIN_PROVIDERS_CONTRACTS_DATA_TYPE_STRING) {
-                if (value_type) *value_type = ValueString::gtype();
-                return std::string(c.data ? c.data : "", c.length);
-            }
-            break;
-        case kObject: {
-            auto* v = gobj::cast<ValueObject>(c.object);
-            if (!v || v->get_is_null()) return std::nullopt;
-            if (value_type) *value_type = G_OBJECT_TYPE(c.object);
-            return v->exact_text();
-        }
-        default:
-            break;
-    }
-    // The other kinds (and the class of a number): through a value made for the purpose,
-    // the cell left as it is.
-    Cell copy = c;
-    auto value = make_value(copy);
-    if (value->get_is_null()) return std::nullopt;
-    if (value_type) *value_type = G_OBJECT_TYPE(value.instance());
-    return value->exact_text();
-}
-
 namespace {
 
 // The class of the value a cell of each kind and type is made with, learnt from the first
@@ -554,19 +515,21 @@ void CellStore::exact_view(guint row, guint column, TextSpace& space, CellText& 
     out.text = space.text;
 }
 
+std::optional<std::string> CellStore::exact_text(guint row, guint column, GType* value_type) const {
+    TextSpace space;
+    CellText out;
+    exact_view(row, column, space, out);
+    if (value_type) *value_type = out.value_type;
+    if (!out.text) return std::nullopt;
+    return std::string(*out.text);
+}
+
 std::optional<std::string> CellStore::literal_text(guint row, guint column, bool& bytes) const {
     const Cell& c = row_cells(row)[column];
     bytes = false;
     if (c.kind == kBytes) {
         bytes = true;
-        static constexpr char digits[] = "0123456789ABCDEF";
-        const auto* data = reinterpret_cast<const guint8*>(c.data);
-        std::string hex(std::size_t(c.length) * 2, '0');
-        for (guint32 i = 0; i < c.length; ++i) {
-            hex[2 * i] = digits[data[i] >> 4];
-            hex[2 * i + 1] = digits[data[i] & 0xF];
-        }
-        return hex;
+        return ValueBinary::hexadecimal(reinterpret_cast<const guint8*>(c.data), c.length);
     }
     if (c.kind == kObject) {
         if (auto* binary = gobj::cast<ValueBinary>(c.object); binary && !binary->get_is_null()) {
@@ -574,11 +537,7 @@ std::optional<std::string> CellStore::literal_text(guint row, guint column, bool
             return binary->to_hexadecimal();
         }
     }
-    TextSpace space;
-    CellText out;
-    exact_view(row, column, space, out);
-    if (!out.text) return std::nullopt;
-    return std::string(*out.text);
+    return exact_text(row, column);
 }
 
 void CellStore::drop_made_blocks() {

@@ -43,7 +43,7 @@ public:
     // The text that loses nothing of cell (row, column), read from the cell without making
     // a value: what exact_text of its value object gives; none for SQL NULL. The row must
     // be held and the column inside the table. `value_type`, when given, receives the class
-    // of the value the cell is made with (G_TYPE_NONE for SQL NULL).
+    // of the value the cell is made with (G_TYPE_NONE for SQL NULL). A copy of exact_view's.
     std::optional<std::string> exact_text(guint row, guint column, GType* value_type = nullptr) const;
     // The same text with its value's class into `out`, without a copy where the store
     // holds it and without a value object for integers, booleans, reals, dates and

@@ -86,10 +86,11 @@ gobj::Ref<ValueObject> TableModel::get_value_at(gint col, gint row) const {
     return r ? r->get_value_at(col) : gobj::Ref<ValueObject>();
 }
 
-bool TableModel::in_cells(guint col, guint row) const {
-    return cells_ && col < cells_->columns() && (made_.empty() || row >= made_.size() || !made_[row]) &&
-           cells_->holds_row(row);
+bool TableModel::row_in_cells(guint row) const {
+    return cells_ && (made_.empty() || row >= made_.size() || !made_[row]) && cells_->holds_row(row);
 }
+
+bool TableModel::in_cells(guint col, guint row) const { return row_in_cells(row) && col < cells_->columns(); }
 
 std::optional<std::string> TableModel::exact_text(gint col, gint row) const {
     GType unused;
@@ -138,9 +139,7 @@ bool TableModel::exact_row(gint row, std::span<CellText> cells, std::span<TextSp
     const auto index = static_cast<guint>(row);
     // One lock for the row: the writers read every cell.
     std::lock_guard lock(mutex_);
-    if (!cells_ || cells.size() != cells_->columns() || spaces.size() != cells.size() ||
-        (index < made_.size() && made_[index]) || !cells_->holds_row(index))
-        return false;
+    if (!row_in_cells(index) || cells.size() != cells_->columns() || spaces.size() != cells.size()) return false;
     for (guint c = 0; c < cells_->columns(); ++c) cells_->exact_view(index, c, spaces[c], cells[c]);
     return true;
 }

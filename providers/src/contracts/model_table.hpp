@@ -128,7 +128,9 @@ private:
     // for SQL NULL and outside the table.
     template <class FromCells, class FromValue>
     std::optional<std::string> cell_text(gint col, gint row, FromCells&& from_cells, FromValue&& from_value) const;
-    // Whether cell (col, row) is read from the cells (its row not made); needs `mutex_`.
+    // Whether row `row` (and cell (col, row)) is read from the cells: its row not made;
+    // needs `mutex_`.
+    bool row_in_cells(guint row) const;
     bool in_cells(guint col, guint row) const;
     // Row `index` of the cells, made on first use; needs `mutex_` and the cells.
     gobj::Ref<RowModel> cached_row(guint index) const;

@@ -42,9 +42,13 @@ std::string ValueBinary::to_hexadecimal() const {
         precondition_failed(G_STRFUNC, "self != NULL");
         return {};
     }
-    static constexpr char digits[] = "0123456789ABCDEF";
     gsize size = 0;
     const auto* data = static_cast<const guint8*>(g_bytes_get_data(itsvalue_.get(), &size));
+    return hexadecimal(data, size);
+}
+
+std::string ValueBinary::hexadecimal(const guint8* data, gsize size) {
+    static constexpr char digits[] = "0123456789ABCDEF";
     std::string hex(size * 2, '0');
     for (gsize i = 0; i < size; ++i) {
         hex[2 * i] = digits[data[i] >> 4];

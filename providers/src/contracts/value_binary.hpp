@@ -36,8 +36,10 @@ public:
 
     // The bytes, or nothing for an empty or missing buffer.
     std::vector<guint8> to_bytes() const;
-    // Two upper-case hexadecimal digits per byte.
+    // Two upper-case hexadecimal digits per byte (hexadecimal() of the bytes).
     std::string to_hexadecimal() const;
+    // Two upper-case hexadecimal digits per byte of `data`.
+    static std::string hexadecimal(const guint8* data, gsize size);
     // Writes the bytes with one request; throws the stream's error.
     void write(GOutputStream* stream) const;
 

@@ -412,13 +412,9 @@ void Transfer::prepare_page(Page& page, const TablePlan& plan, const gobj::Ref<I
     const guint count_of_rows = n ? rows.list_n_items() : 0;
     page.values.reserve(count_of_rows);
     page.statements.reserve(count_of_rows);
-    // Every row's INSERT up to its values, and its end: "INSERT INTO name(a, b) clause VALUES(...);".
-    std::string head;
-    if (dialect) {
-        head = "INSERT INTO " + gobj::call<&CStatementVt::quote_identifier>(target, plan.target_table, plan.target_schema) +
-               "(" + joined(page.names, ", ") + ")" + (plan.insert_clause.empty() ? "" : " " + plan.insert_clause) +
-               " VALUES(";
-    }
+    // Every row's INSERT is the statement of several rows holding it alone:
+    // "INSERT INTO name(a, b) clause VALUES(...);".
+    const std::string head = dialect ? dialect->copy_insert_head(plan.copy, page.names, plan.insert_clause) + "(" : "";
     // The cells are read as texts, without row or value objects.
     for (guint r = 0; r < count_of_rows; ++r) {
         std::vector<std::string> values;

@@ -234,26 +234,35 @@ bool Statement::places_columns() const { return true; }
 int Statement::copy_rows_per_insert(const CopyTarget&) { return 1; }
 bool Statement::copy_in_transaction(const CopyTarget&) { return false; }
 
+namespace {
+void append_list(std::string& out, const std::vector<std::string>& items) {
+    for (size_t i = 0; i < items.size(); ++i) (out += i ? ", " : "") += items[i];
+}
+}  // namespace
+
+std::string Statement::copy_insert_head(const CopyTarget& target, const std::vector<std::string>& columns,
+                                        const std::string& clause) {
+    std::string out = "INSERT INTO " + row_name(target.schema.c_str(), target.table.c_str()) + "(";
+    append_list(out, columns);
+    out += clause.empty() ? ") VALUES" : ") " + clause + " VALUES";
+    return out;
+}
+
 std::string Statement::copy_insert_rows(const CopyTarget& target, const std::vector<std::string>& columns,
                                         const std::vector<std::vector<std::string>>& rows, const std::string& clause) {
-    auto list = [](std::string& out, const std::vector<std::string>& items) {
-        for (size_t i = 0; i < items.size(); ++i) (out += i ? ", " : "") += items[i];
-    };
+    const std::string head = copy_insert_head(target, columns, clause);
     // Sized once: a statement of a thousand rows runs to a megabyte.
-    size_t size = 64 + clause.size();
-    for (const auto& c : columns) size += c.size() + 2;
+    size_t size = head.size() + 1;
     for (const auto& row : rows) {
         size += 4;
         for (const auto& v : row) size += v.size() + 2;
     }
     std::string out;
     out.reserve(size);
-    out += "INSERT INTO " + row_name(target.schema.c_str(), target.table.c_str()) + "(";
-    list(out, columns);
-    out += clause.empty() ? ") VALUES" : ") " + clause + " VALUES";
+    out += head;
     for (size_t r = 0; r < rows.size(); ++r) {
         out += r ? ", (" : "(";
-        list(out, rows[r]);
+        append_list(out, rows[r]);
         out += ")";
     }
     out += ';';

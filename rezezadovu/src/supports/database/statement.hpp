@@ -181,6 +181,9 @@ public:
     // "INSERT INTO name(a, b) clause VALUES(1, 'x'), (2, 'y');".
     std::string copy_insert_rows(const CopyTarget& target, const std::vector<std::string>& columns,
                                  const std::vector<std::vector<std::string>>& rows, const std::string& clause);
+    // Its text up to the rows: "INSERT INTO name(a, b) clause VALUES".
+    std::string copy_insert_head(const CopyTarget& target, const std::vector<std::string>& columns,
+                                 const std::string& clause);
     // Writes `rows` (as copy_insert_rows takes them) into `target` through the product's
     // own bulk path where that stores what their INSERTs with `clause` would: the rows
     // written, or -1 (the default) when it cannot say so for these rows. All or nothing;

@@ -235,7 +235,6 @@ bool ImportRun::run_in_transaction(std::vector<Record>& batch) {
 }
 
 std::vector<gint64> ImportRun::run_steps(const std::vector<Step>& steps) {
-    using Group = supports::database::Statement::CopyGroup;
     std::vector<gint64> affected;
     affected.reserve(steps.size());
     Group group;
@@ -244,13 +243,7 @@ std::vector<gint64> ImportRun::run_steps(const std::vector<Step>& steps) {
         if (group.rows.size() == 1) {
             affected.push_back(BaseExtractor::run_row_step(connection_, steps[first]));
         } else if (!group.rows.empty()) {
-            const gint64 written =
-                statement_dialect()->send_rows(target_of(steps[first].names), steps[first].columns, group.rows, "");
-            // Fewer rows than records (a trigger skipped one) cannot be told apart record by
-            // record: the batch runs again one by one.
-            if (written != gint64(group.rows.size()))
-                throw gobj::Error("default", -1, _("the rows written differ from the records sent"));
-            affected.insert(affected.end(), group.rows.size(), 1);
+            send_bulk(group, target_of(steps[first].names), steps[first].columns, affected);
         }
         group.clear();
     };
@@ -276,6 +269,16 @@ std::vector<gint64> ImportRun::run_steps(const std::vector<Step>& steps) {
     return affected;
 }
 
+void ImportRun::send_bulk(const Group& group, const supports::database::Statement::CopyTarget& target,
+                          const Texts& columns, std::vector<gint64>& affected) {
+    const gint64 written = statement_dialect()->send_rows(target, columns, group.rows, "");
+    // Fewer rows than records (a trigger skipped one) cannot be told apart record by
+    // record: the batch runs again one by one.
+    if (written != gint64(group.rows.size()))
+        throw gobj::Error("default", -1, _("the rows written differ from the records sent"));
+    affected.insert(affected.end(), group.rows.size(), 1);
+}
+
 const BaseExtractor::AppendPlan& ImportRun::plan_of(const Texts& fields) {
     if (!plan_ || plan_->fields() != fields) {
         plan_.reset();
@@ -286,7 +289,6 @@ const BaseExtractor::AppendPlan& ImportRun::plan_of(const Texts& fields) {
 }
 
 bool ImportRun::run_appends(std::vector<Record>& batch, std::vector<gint64>& affected) {
-    using Group = supports::database::Statement::CopyGroup;
     if (action_ != "append" && action_ != "replace") return false;
     if (rows_per_statement_ == 0) {
         // Asked with the first record; one the plan refuses leaves it to the steps.
@@ -306,10 +308,7 @@ bool ImportRun::run_appends(std::vector<Record>& batch, std::vector<gint64>& aff
             // One row goes as its record's own statement, as the steps send it.
             affected.push_back(BaseExtractor::run_row_step(connection_, step_of(*first)));
         } else if (!group.rows.empty()) {
-            const gint64 written = statement_dialect()->send_rows(plan_target_, plan_->columns(), group.rows, "");
-            if (written != gint64(group.rows.size()))
-                throw gobj::Error("default", -1, _("the rows written differ from the records sent"));
-            affected.insert(affected.end(), group.rows.size(), 1);
+            send_bulk(group, plan_target_, plan_->columns(), affected);
         }
         // The rows sent lend their strings to the next records' literals.
         for (auto& sent : group.rows) spare_rows_.push_back(std::move(sent));

@@ -71,6 +71,7 @@ protected:
 private:
     using Step = BaseExtractor::RowStep;
     using Texts = BaseExtractor::Texts;
+    using Group = supports::database::Statement::CopyGroup;
     static gpointer worker(gpointer data);
     void work();
     // False when the run completed (with an error) inside.
@@ -83,6 +84,10 @@ private:
     // statements without a statement of their own; false (nothing ran) where the dialect
     // sends appended records one at a time, so that the steps run.
     bool run_appends(std::vector<Record>& batch, std::vector<gint64>& affected);
+    // The rows of `group` (two or more) in one bulk statement into `target`, each one
+    // affected row; a dialect that wrote another number of rows throws.
+    void send_bulk(const Group& group, const supports::database::Statement::CopyTarget& target,
+                   const Texts& columns, std::vector<gint64>& affected);
     // The plan of records with `fields`: the last one made, or a new one.
     const BaseExtractor::AppendPlan& plan_of(const Texts& fields);
     // How many appended records one statement may carry on this connection (its dialect's
